@@ -16,7 +16,6 @@ const QStringList kPendientes = {
     QStringLiteral("addCompraNotaPedido"),
     QStringLiteral("addPresupuesto"),
     QStringLiteral("addTableroPresupuesto"),
-    QStringLiteral("addVentaAcopioSinFactura"),
     QStringLiteral("addVentaNotaCredito"),
     QStringLiteral("addVentaNotaPedido"),
     QStringLiteral("addVentaNotaPedidoExcel"),

@@ -3,12 +3,14 @@
 #include "Barrido.h"
 #include "TestDb.h"
 #include "core/Session.h"
+#include "core/RenglonFactura.h"
 #include "core/modConect.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDate>
 #include <QListWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -18,7 +20,8 @@ using qvtest::TestDb;
 
 namespace {
 
-const bool registrado = qvsweep::registrarBarridos({"addVentaFacturaVenta", "updateVentaFactura", "addVentaNotaDebito"});
+const bool registrado =
+    qvsweep::registrarBarridos({"addVentaFacturaVenta", "updateVentaFactura", "addVentaNotaDebito", "addVentaAcopioSinFactura"});
 
 void exec(const QString& sql) { TestDb::admin().executeStatement(sql); }
 
@@ -120,6 +123,17 @@ TEST_F(BarridoVentas, FacturaVenta)
         {QStringLiteral("bonificación general negativa"), [](QVariantList& a) { a[17] = QVariant::fromValue(Currency(-1)); }},
         {QStringLiteral("sin filas de impuestos"), [](QVariantList& a) { a[4] = QStringLiteral("<ROOT></ROOT>"); }},
         {QStringLiteral("sin cuotas"), [](QVariantList& a) { a[14] = QStringLiteral("<ROOT></ROOT>"); }},
+        // A tax row repeated with its amount negated, the header's VAT at what is left (0 here).
+        {QStringLiteral("fila de IVA repetida en negativo"), [](QVariantList& a) {
+             const QString x = a[4].toString();
+             const int i = x.indexOf(QLatin1String("<File")), j = x.indexOf(QLatin1String("/>"), i) + 2;
+             const QString fila = x.mid(i, j - i);
+             const QString total = qvsweep::valorEn(fila, QStringLiteral("File[0]/pTotal"));
+             a[4] = QString(x).insert(j, qvsweep::conValor(fila, QStringLiteral("File[0]/pTotal"), QLatin1Char('-') + total));
+             const Currency iva = a[20].value<Currency>() - Currency::fromString(QString(total).replace(QLatin1Char('.'), QLatin1Char(',')));
+             a[20] = QVariant::fromValue(iva);
+             a[22] = QVariant::fromValue(a[22].value<Currency>() - Currency::fromString(QString(total).replace(QLatin1Char('.'), QLatin1Char(','))));
+         }},
         {QStringLiteral("un renglón sin su IVA"), [](QVariantList& a) {
              a[2] = qvsweep::conValor(a[2].toString(), QStringLiteral("File[0]/Impuestos"), QStringLiteral("<Impuestos/>"));
          }},
@@ -193,6 +207,46 @@ TEST_F(BarridoVentas, NotaDebito)
          }},
         {QStringLiteral("comisión negativa"), [](QVariantList& a) { a[4] = clsAppVentasNotaDeDebito::lineaXml(1000, 10, 5, -1); }},
     };
+    qvsweep::barrer(b);
+}
+
+// A stockpile sold without invoice: its goods (16 at 80, 10,5 %) paid with 500 of a
+// receipt and 300 of a credit note, each with room for more, so that only the amounts refuse.
+TEST_F(BarridoVentas, AcopioSinFactura)
+{
+    exec(QStringLiteral("INSERT INTO vel_recibo (recReciboId, recFecha, cliClienteId, tpfTipoFacturaId, recConcepto, recMonto, sucSucursalId) "
+                        "VALUES (11, '2025-02-01', 1, 1, 'anticipo', 5000, 1)"));
+    exec(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvNotaCreditoId, ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, sucSucursalId) "
+                        "VALUES (12, '2025-02-02', 1, 1, 3000, 1)"));
+    QWidget marco;
+    clsAppVentasFactura f;
+    f.IniciaGrillaProductos(new QTableView(&marco));
+    f.IniciaGrillaDetalleRecibosNotasCreditos(nullptr);
+    f.tpfTipoFacturaId = 1;
+    f.setGrillaDetalleRecibosNotasCreditos(1, 1);
+    RenglonFacturaCifras r;
+    ASSERT_TRUE(f.cifrasRenglon(1, 2, Currency(80), Currency(), Currency(), 16, &r));
+    f.addProductoAcopioSinFactrua(2, QStringLiteral("C2"), Currency(80), Currency(), Currency(), r.precioDtoBonIva, r.precioUIva,
+                                  Currency(), 16, r.subTotal, r.total, r.neto, 0, 1, 1, 1);
+    Recordset& cobro = *f.rsCobro;
+    ASSERT_EQ(cobro.RecordCount(), 2);
+    for (int i = 0; i < cobro.RecordCount(); ++i)
+        cobro.setAt(i, 8, QVariant::fromValue(Currency(cobro.at(i, 1).toString() == QLatin1String("RV") ? 500 : 300)));
+    qvsweep::Barrido b;
+    b.procedimiento = QStringLiteral("addVentaAcopioSinFactura");
+    b.argumentos = {1, f.getRengXML(1), f.getRengCobro(), QStringLiteral("obra"), QVariant::fromValue(f.calcularDetalleRecibosNotasCreditos()),
+                    1, 0, 1, 1};
+    b.tablas = {QStringLiteral("vel_facturaventa"), QStringLiteral("vel_renglonfacventa"), QStringLiteral("vel_acopiodocumento"),
+                QStringLiteral("vel_notadebitoventa")};
+    const QString l = QStringLiteral("File[0]/");
+    for (const char* d : {"Cantidad", "PrecioUConDto", "PrecioUConImp", "rfvPrecioSinIva", "SubTotal", "Total"})
+        b.importes << Importe{QLatin1String(d), 1, l + QLatin1String(d)};
+    b.importes << Importe{QStringLiteral("Precio"), 1, l + QStringLiteral("Precio"), Clase::Precio}
+               << Importe{QStringLiteral("Dto"), 1, l + QStringLiteral("Dto"), Clase::Porcentaje}
+               << Importe{QStringLiteral("Bon"), 1, l + QStringLiteral("Bon"), Clase::Porcentaje}
+               << Importe{QStringLiteral("aplicado del recibo"), 2, QStringLiteral("File[0]/Monto")}
+               << Importe{QStringLiteral("aplicado de la nota de crédito"), 2, QStringLiteral("File[1]/Monto")}
+               << Importe{QStringLiteral("pacoTotal"), 4};
     qvsweep::barrer(b);
 }
 

@@ -596,6 +596,21 @@ proc: BEGIN
       OR x.flComision < 0 OR x.flPrecioSinIva <> x.neto OR x.flPrecioDtoBonIva <> x.conImp OR x.flPrecioUIva <> x.lista
       OR x.flSubTotal <> x.sub OR x.flTotal <> x.tot
    ORDER BY x.flOrden LIMIT 1;
+  -- An invoice of order lines or of delivery-note lines is priced by those documents (their
+  -- chain carries a surcharge, and letter X's share of a note its price with VAT): its lines are
+  -- checked by the documents' rule of shared/importes.sql until those roads price by the
+  -- invoice line's own; its taxes and totals are computed here like any other.
+  IF vMotivo IS NOT NULL
+     AND EXISTS (SELECT 1 FROM tmpFacLinea WHERE rovRenglonOrdVentaId IS NOT NULL OR rrvRenglonRemVentaId IS NOT NULL OR flSinEntrega) THEN
+    SET vMotivo = IF(EXISTS (SELECT 1 FROM tmpFacLinea
+                              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
+                                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
+                                 OR flTotal < flSubTotal - 0.01
+                                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
+                                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
+                                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)),
+                     'Un renglón no es su cantidad por su precio con descuento y bonificación', NULL);
+  END IF;
   IF vMotivo IS NOT NULL THEN
     SET pCodigo = -35, @qvFacMotivo = vMotivo;
     LEAVE proc;
@@ -1391,7 +1406,16 @@ proc: BEGIN
   -- The goods list is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(4, NULL, NULL, NULL, NULL, RenglonesAcopioXML);
   CALL setVentaFacturaControlar(ptpfTipoFacturaId, cliClienteId, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0, @qvFacControl);
-  IF @qvFacControl = 0 AND IFNULL(pacoTotal, 0) < 0 THEN SET @qvFacControl = -36; END IF;
+  -- The total is what the receipts and credit notes applied pay, each to the cent.
+  SET @qvFacCodigo = -13;
+  CALL setXmlFilas('fvAplicados', RenglonesCobrosXML, 'File');
+  IF @qvFacControl = 0
+     AND (IFNULL(pacoTotal, 0) <= 0
+          OR EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'fvAplicados' AND IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0) <= 0)
+          OR pacoTotal <> (SELECT IFNULL(SUM(ROUND(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0), 2)), 0)
+                             FROM tmpXmlFilas WHERE xfLista = 'fvAplicados')) THEN
+    SET @qvFacControl = -36, @qvFacMotivo = 'El total no es la suma de lo aplicado de recibos y notas de crédito';
+  END IF;
   IF @qvFacControl < 0 THEN
     SELECT @qvFacControl AS Resultado, @qvFacMotivo AS Motivo;
     LEAVE proc;

@@ -1,5 +1,4 @@
 #include "sales/deliverynotes/clsAppVentasRemito.h"
-#include "core/RenglonFactura.h"
 
 #include "core/Error.h"
 #include "core/FormControls.h"
@@ -550,24 +549,55 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                     return -1;
                 }
             }
-            // Every letter by the invoice line's one rule (the invoice window's and the server's),
-            // with only the taxes the letter carries.
-            const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
-            const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
-            const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
-            RenglonFacturaCifras c;
-            if (!objfac.cifrasRenglon(intTipoFac, prod, precio, dto, bon, q, &c)) {
-                MsgBox(QStringLiteral("El descuento y la bonificación deben estar entre 0 y 100: ") + CStr(get(rsreng, r, QStringLiteral("Codigo"))),
-                       vbCritical);
-                return -1;
+            if (intTipoFac == 1 || intTipoFac == 2 || intTipoFac == 4) {
+                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
+                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
+                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
+                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
+                neto = redondear(neto - neto * bon / Currency(100), dec);
+                Currency conImp = neto;
+                getPrecioConImpProducto(intTipoFac, prod, conImp);
+                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
+                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(conImp));
+                const Currency cq = Currency::fromDouble(q);
+                // The line's amounts to the invoice's decimals, as the invoice window stores them
+                // and this window shows them: 2,5 m at 11,05 is 27,63, never 27,625.
+                Currency sub, total;
+                if (intTipoFac == 1) {
+                    sub = redondear(neto * cq, dec);
+                    total = sub;
+                    getPrecioConImpProducto(1, prod, total);
+                    total = redondear(total, dec);
+                } else if (intTipoFac == 4) {
+                    total = redondear(conImp * cq, dec);
+                    sub = total;
+                } else {
+                    total = redondear(conImp * cq, dec);
+                    sub = redondear(getPrecioCostoProducto(prod, total, 2), dec);
+                }
+                objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 2 ? conImp : neto, conImp,
+                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
+                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+                m_filasTomadas.push_back(r);
+            } else {
+                // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
+                // with only the taxes it carries, as the invoice window prices it.
+                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
+                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
+                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
+                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
+                neto = redondear(neto - neto * bon / Currency(100), dec);
+                const PrecioLetra p =
+                    precioPorLetra(netosDelTipo(intTipoFac), neto, Currency::fromDouble(q), tasasDelTipo(prod, intTipoFac), dec);
+                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
+                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(p.precioImp));
+                objfac.addProducto(prod, QString(), precio, dto, bon, p.precioDto, p.precioImp,
+                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, p.sub, p.total, neto,
+                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+                m_filasTomadas.push_back(r);
             }
-            put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
-            put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(c.neto));
-            put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(c.precioDtoBonIva));
-            objfac.addProducto(prod, QString(), precio, dto, bon, c.precioDtoBonIva, c.precioUIva,
-                               CCur(get(rsreng, r, QStringLiteral("Comision"))), q, c.subTotal, c.total, c.neto,
-                               CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
-            m_filasTomadas.push_back(r);
             ++count;
             if (count >= limite) {
                 rsreng.MoveNext();
@@ -607,9 +637,9 @@ void clsAppVentasRemito::armarFacturaAcopio(clsAppVentasFactura& fac, int ptpfTi
 {
     fac.IniciaDetalleRemitoRS();
     fac.iniciarSinVentana(ptpfTipoFacturaId, pintClienteId, lstCargos);
-    // The stockpile's one line priced as every invoice line is (its amount without VAT, quantity 1).
-    fac.addProductoCalculado(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), Currency(), 1, 0, pintClienteId,
-                             ptpfTipoFacturaId, pListaId, 0);
+    fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
+                    Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
+                    ptpfTipoFacturaId, pListaId, 0);
 }
 
 Currency clsAppVentasRemito::totalFacturaAcopio(int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos, int pListaId)

@@ -1721,3 +1721,42 @@ TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
 }
 
 } // namespace
+
+namespace {
+// A unit price typed with more decimals than the invoice keeps ("33,333") would be rounded before
+// it is multiplied (3 x 33,33 = 99,99, not 100,00): the box refuses it in words, keeping what was
+// typed, and "Agregar" adds nothing with it; a price to the cent is shown, stored and printed as
+// one computation.
+TEST_F(Ventanas, APriceBeyondTheInvoicesDecimalsIsRefusedAndTheLineIsItsQuantityTimesItsPrice)
+{
+    const qvtest::ShippedReports shipped;
+    auto w = ventana();
+    cabecera(w.get());
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("3"));
+    messages->shown.clear();
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTPRECIOU"), QStringLiteral("33,333"));
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.back().text,
+              QStringLiteral("El precio unitario admite hasta 2 decimales: la factura guarda cada precio con 2 decimales."));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTPRECIOU")->text(), QStringLiteral("33,333"));
+    click(w.get(), "cmdAgrContac");
+    EXPECT_EQ(w->factura()->getProductosCount(), 0);
+
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTPRECIOU"), QStringLiteral("33,33"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QStringLiteral("99,99"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("120,99"));
+    click(w.get(), "cmdAgrContac");
+    ASSERT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("120,99"));
+    elegir(w.get(), "cboFormaPago", 2);
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rfvPrecioUnitario, '|', rfvPrecioSinIva, '|', rfvSubTotal, '|', rfvTotal) "
+                                    "FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toString(),
+              QStringLiteral("33.3300|33.3300|99.9900|120.9900"));
+    const QString t = qvtest::shippedReportText(QStringLiteral("rptVentasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b3\\s+33,33\\s+99,99")))) << t.toStdString();
+}
+} // namespace
