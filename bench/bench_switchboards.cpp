@@ -43,7 +43,7 @@ void llenar(clsAppVentasTablero& t)
     const Currency pu = Currency::fromString(QStringLiteral("12,5"));
     for (int i = 0; i < 200; ++i) {
         const double cant = 1 + i % 7;
-        const auto l = SwitchboardMath::linea(pu, {}, {}, Currency(21), cant, 2);
+        const auto l = SwitchboardMath::linea(pu, {}, {}, Currency(21), cant);
         const int prod = 97061 + i % 2;
         t.addProducto(prod, cant, QStringLiteral("BT%1").arg(prod), pu, {}, {}, l.puConDto, l.total, Currency(21), l.impIva, l.puConIva,
                       l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);

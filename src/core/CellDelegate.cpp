@@ -100,11 +100,15 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         const QString campo = model->headerData(index.column(), Qt::Horizontal).toString();
         // What the clerk typed is read by the one rule of typed numbers ("2.5" is two and a half),
         // and the model gets it so written; a cell left as it opened is passed on as it stands.
-        // A refused key left the editor what was typed before it, and that is what it commits.
+        // A refused key gave the editor back the value it opened with, and that is what it commits.
         QString typed = line->text();
         if (typed != line->property(kOpenedWith).toString()) typed = typedNumberText(typed, rules.toInt());
         if (typed != line->text()) line->setText(typed);
-        const QString problem = numberProblem(typed, rules.toInt(), campo);
+        QString problem = numberProblem(typed, rules.toInt(), campo);
+        double valor = 0;
+        if (const QString limite = index.data(PercentLimitRole).toString();
+            problem.isEmpty() && !limite.isEmpty() && parseNumber(typed, &valor) && valor >= 100)
+            problem = limite;
         if (!problem.isEmpty()) {
             // The cell keeps its value; once the grid is done with this editor, the message, then
             // the cell open again for a new number.

@@ -8,11 +8,14 @@ namespace qv {
 // The role through which a grid model tells the cell delegate that a column holds numbers and
 // how they are typed: a NumberInput value (core/InputBoxes.h); no value for other columns.
 constexpr int NumberRuleRole = Qt::UserRole + 0x4e52;
+// The role through which a grid model names a percentage column (a discount, a bonus): the message
+// that refuses a value of 100 or more, as the percentage box of its entry strip refuses it.
+constexpr int PercentLimitRole = Qt::UserRole + 0x4e53;
 
 // The delegate of the program's grids. A number typed into a cell of a number column is read by
 // the core parser before the model sees it: a text that is not one is refused, the cell keeps its
 // value, and the message is shown once the grid has finished with the editor, which then opens
-// again on the cell. A message asked for while the grid commits an editor (by the model itself)
+// again on the cell; so is a percentage of 100 or more in a percentage column. A message asked for while the grid commits an editor (by the model itself)
 // waits likewise: a message box opened inside the commit let the grid close an editor it was
 // still using. Numbers of number columns are shown in the amount form ("1.234,50").
 class CellDelegate : public QStyledItemDelegate {

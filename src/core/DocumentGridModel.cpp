@@ -103,7 +103,11 @@ QVariant DocumentGridModel::data(const QModelIndex& index, int role) const
         // in whole-number columns and in the quantity of a product sold in whole units.
         if (const int q = productQuantityRule(index.row(), name); q >= 0) return q;
         if (m_rules.contains(name)) return m_rules.value(name);
+        // A percentage is a number whatever the column's type holds.
+        if (m_percent.contains(name)) return int(NumberDecimals);
         return numberRuleForType(m_rs->fieldType(index.column()));
+    case PercentLimitRole:
+        return m_percent.contains(name) ? QVariant(m_percent.value(name)) : QVariant();
     default:
         return {};
     }
@@ -131,6 +135,11 @@ bool DocumentGridModel::setData(const QModelIndex& index, const QVariant& value,
     if (const int q = productQuantityRule(index.row(), m_rs->fieldName(index.column()).toLower()); q >= 0 && (q & NumberWhole)) {
         double d = 0;
         if (parseNumber(CStr(v).trimmed(), &d) && d != std::trunc(d)) return false;
+    }
+    // A percentage of 100 or more is refused whoever writes the cell (the cell delegate has said why).
+    if (m_percent.contains(m_rs->fieldName(index.column()).toLower())) {
+        double d = 0;
+        if (parseNumber(CStr(v).trimmed(), &d) && d >= 100) return false;
     }
     if (m_check && !m_check(index.row(), m_rs->fieldName(index.column()), v)) return false;
     m_rs->setAt(index.row(), index.column(), v);

@@ -31,6 +31,9 @@ public:
     // How numbers typed into a field are read (NumberInput rules), for fields whose table type
     // does not say it (variant columns); typed fields follow their type.
     void setNumberRule(const QString& field, int rules) { m_rules.insert(field.toLower(), rules); }
+    // A percentage field (a discount, a bonus): typed as a number without sign, and a value of
+    // 100 or more is refused with `message`, the cell keeping its value (PercentLimitRole).
+    void setPercentLimit(const QString& field, const QString& message) { m_percent.insert(field.toLower(), message); }
     // A quantity of the product whose id the row holds in `productField`: typed as
     // reglaCantidadProducto says (whole units unless the product is sold by length, never negative).
     void setProductQuantity(const QString& field, const QString& productField);
@@ -62,6 +65,7 @@ private:
     RecordsetPtr m_rs;
     QSet<QString> m_locked, m_amount, m_right, m_twoDecimals;
     QHash<QString, int> m_rules;
+    QHash<QString, QString> m_percent;
     QHash<QString, QString> m_quantityProduct;   // quantity field -> its product id field
     mutable QHash<int, int> m_productRules;      // product id -> its quantity rule, read once
     // The number rule of a product quantity cell, or -1 for a field that is none.

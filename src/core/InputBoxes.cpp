@@ -184,16 +184,21 @@ bool groupAfter(const QString& t, int comma)
     return after.size() == 3 && std::all_of(after.cbegin(), after.cend(), [](QChar d) { return d.isDigit(); });
 }
 
-// A key refused: the key alone, said at once in words. The box keeps what was typed before it,
-// the cursor where it was, and that is the box's value like any other: nothing of the refusal is
-// kept, so that what the box shows is what it is read as. The keys typed behind the refused one
-// before the clerk could see the message are dropped with it (under a real message box they reach
-// the message, not the box): "2,5" typed in one burst into a whole-number box leaves 2, never 25.
+// A key refused: the entry it ends is refused whole, said at once in words. The box gets back the
+// value it held when the entry began (when it was entered), selected so that the next key types
+// the entry again: a part of the refused entry is never a value ("12a" typed over 100 leaves 100,
+// never 12). The keys typed behind the refused one before the clerk could see the message are
+// dropped with it (under a real message box they reach the message, not the box): "2,5" typed in
+// one burst into a whole-number box that held 0 leaves 0, never 2 or 25.
 void refuseKey(QLineEdit* box, const QString& message)
 {
     QPointer<QLineEdit> guard(box);
     box->setProperty(kRefusedBurst, true);
     box->setProperty(kRefusing, true);
+    box->setProperty(kDotComma, QVariant());
+    const QVariant previo = box->property(kPrevious);
+    if (const QString kept = previo.isValid() ? previo.toString() : QString(); box->text() != kept) box->setText(kept);
+    box->selectAll();
     MsgBox(message, vbExclamation);
     if (!guard) return;
     guard->setProperty(kRefusing, QVariant());

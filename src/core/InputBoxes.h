@@ -72,12 +72,14 @@ QString negativeNumberMessage(const QString& campo = QString());
 
 // Date and number boxes checked as the user types and leaves them. A refusal never outlives the
 // entry it refused, and what a box shows after it is what it is read as:
-// - A key that cannot make a value is refused at once with the box's message, alone: the box keeps
-//   what was typed before it (its value before the key; empty if it was empty), and that is its
-//   value like any other, read as such by its leaving, "Agregar" or a save. The keys typed behind
-//   the refused one before the message was seen are dropped with it ("2,5" typed in one burst into
-//   a whole-number box leaves 2, never 25). Nothing of the refusal is remembered: the clerk's next
-//   entry (keys, select-all and keys, Backspace, Delete, a paste) is judged afresh.
+// - A key that cannot make a value is refused at once with the box's message, and with it the
+//   entry it ends: the box gets back the value it held when the entry began (when the box was
+//   entered; empty if it was empty), selected, and that is its value, read as such by its
+//   leaving, "Agregar" or a save. A part of the refused entry is never a value ("12a" typed over
+//   100 leaves 100, never 12). The keys typed behind the refused one before the message was seen
+//   are dropped with it ("2,5" typed in one burst into a whole-number box that held 0 leaves 0).
+//   Nothing of the refusal is remembered: the clerk's next entry (keys, select-all and keys,
+//   Backspace, Delete, a paste) is judged afresh.
 // - A text that is not a valid value when the clerk leaves the box (a pasted one, "31/02/2026",
 //   a percentage of 100) is refused with the message, the box gets back the value it had when
 //   entered and the focus returns to it.

@@ -59,6 +59,7 @@ frmProveedorActualizarPreciosDesdeLista::frmProveedorActualizarPreciosDesdeLista
     wireComboFilter(ui->cboMarca);
     wireTxtNumber(ui->txtDtoActualizar);
     wireTxtNumber(ui->txtRecFlia);
+    wireTxtNumber(ui->txtRecMarca); // the brand's percentage, read by the one rule of typed numbers
     stock::FamilyFilterPanel::Options opt;
     opt.typeAhead = {QStringLiteral("cboCategoria"), QStringLiteral("cboSubCategoria"), QStringLiteral("cboClasificacion"),
                      QStringLiteral("cboMarcaFlia")};

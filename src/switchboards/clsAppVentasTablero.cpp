@@ -2,6 +2,8 @@
 #include "products/ProductCode.h"
 #include "products/clsCalculoPrecios.h"
 
+#include "core/InputBoxes.h"
+#include "core/RenglonConIva.h"
 #include "core/FormControls.h"
 #include "core/TablasDocumento.h"
 #include "core/GridSort.h"
@@ -160,11 +162,18 @@ const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar el tablero:
                                                 "descuento del 100 % o más, o importes que no son la cantidad por el precio con "
                                                 "descuento y recargo más su IVA.");
 const QString kTotalesNoCuadran = QStringLiteral("No se puede guardar el tablero: los totales no son la suma de sus renglones "
-                                                 "y otros gastos con la bonificación y el IVA.");
+                                                 "y otros gastos, el IVA y el total con la bonificación.");
 
 } // namespace
 
 clsAppVentasTablero::clsAppVentasTablero() = default;
+
+// The program's own rule is the server's: it finds the refused line and says why.
+void clsAppVentasTablero::avisarRenglonRechazado() const
+{
+    const QString renglon = rsProductos ? renglonConIvaRechazado(*rsProductos) : QString();
+    MsgBox(renglon.isEmpty() ? kRenglonNoCuadra : QStringLiteral("No se puede guardar el tablero: %1.").arg(renglon), vbCritical);
+}
 clsAppVentasTablero::~clsAppVentasTablero() = default;
 
 // --- Lines --------------------------------------------------------------------------------------
@@ -182,6 +191,10 @@ void clsAppVentasTablero::IniciaGrillaProductos(QTableView* grd)
                           "Total Iva", "TOTAL"})
         m->setRightAligned(QLatin1String(f));
     m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID")); // whole units unless sold by length
+    // The typed cells take what their entry boxes take: a number, never below zero; the discount
+    // cell refuses 100 or more at once, as the entry row's box does.
+    for (const char* f : {"PU", "Dto.", "Rec."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    m->setPercentLimit(QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
     // The supplier's code and the name are texts: a code "0012" is shown as it is, not as 12,00.
     for (const char* f : {"Rec.", "PU", "PU Con Dto.", "Imp. IVA", "PU Con IVA.", "STotal Sin IVA.", "Total Iva", "TOTAL"})
         m->setAmountFormat(QLatin1String(f));
@@ -348,7 +361,7 @@ void clsAppVentasTablero::recalcularRenglon(int row, int intListaId)
     const double cant = dblAt(rs, row, QStringLiteral("Cant."));
     const SwitchboardMath::Linea l =
         SwitchboardMath::linea(curAt(rs, row, QStringLiteral("PU")), curAt(rs, row, QStringLiteral("Dto.")),
-                               curAt(rs, row, QStringLiteral("Rec.")), alic, cant, decimales());
+                               curAt(rs, row, QStringLiteral("Rec.")), alic, cant);
     updateRenglon(intOf(val(rs, row, QStringLiteral("Nro."))), intOf(val(rs, row, QStringLiteral("ID"))), cant,
                   curAt(rs, row, QStringLiteral("PU")), curAt(rs, row, QStringLiteral("Dto.")),
                   curAt(rs, row, QStringLiteral("Rec.")), l.puConDto, alic, l.impIva, l.puConIva, l.sTotalSinIva,
@@ -483,12 +496,9 @@ void clsAppVentasTablero::cambiarLista(int intLista)
         const auto l = SwitchboardMath::lineaRepreciada(p, curAt(rs, r, QStringLiteral("Dto.")),
                                                         curAt(rs, r, QStringLiteral("IVA")), cant);
         put(rs, r, QStringLiteral("PU"), cur(p));
-        put(rs, r, QStringLiteral("PU Con Dto."), cur(l.puConDto));
-        put(rs, r, QStringLiteral("Imp. IVA"), cur(l.impIva));
-        put(rs, r, QStringLiteral("PU Con IVA."), cur(l.puConIva));
-        put(rs, r, QStringLiteral("STotal Sin IVA."), cur(l.sTotalSinIva));
-        put(rs, r, QStringLiteral("Total Iva"), cur(l.totalIva));
-        put(rs, r, QStringLiteral("TOTAL"), cur(l.total));
+        // The surcharge is dropped with the old price, and the line shows it so.
+        put(rs, r, QStringLiteral("Rec."), cur(Currency()));
+        ponerRenglonConIva(rs, r, {l.puConDto, l.impIva, l.puConIva, l.sTotalSinIva, l.totalIva, l.total});
         const Currency costo = Currency::fromDouble(cant * c.toDouble());
         put(rs, r, QStringLiteral("PrecioCompra"), cur(costo));
         // The unit cost follows the new list too, so that a later save stores the list's cost.
@@ -628,7 +638,7 @@ int clsAppVentasTablero::addPresupuesto(int ClienteID, const QDate& /*prsFecha*/
     const int rta = v.isNull() || !v.isValid() ? 0 : CLng(v);
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -6) MsgBox(kBonificacion, vbCritical);
-    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -35) avisarRenglonRechazado();
     else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
@@ -652,7 +662,7 @@ int clsAppVentasTablero::updatePresupuesto(int intNotaPedidoId, int /*ClienteID*
     else if (rta == -4) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado: no se puede modificar"), vbCritical);
     else if (rta == -5) MsgBox(kOtraSucursal, vbCritical);
     else if (rta == -6) MsgBox(kBonificacion, vbCritical);
-    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
+    else if (rta == -35) avisarRenglonRechazado();
     else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
     else if (rta <= 0) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     return rta;
@@ -731,7 +741,7 @@ QList<clsAppVentasTablero::LineaConfirmacion> clsAppVentasTablero::lineasConfirm
                     t.sinIva = dec(t.sinIva + curAt(lin, l, QStringLiteral("STotal Sin IVA.")));
     }
     const QList<Currency> precios = SwitchboardMath::preciosConfirmacion(
-        tramos, talImporteManoObra, MainFunctions().getRentLista(pcloCatalogoId), talBonif, decimales());
+        tramos, talImporteManoObra, MainFunctions().getRentLista(pcloCatalogoId), talBonif);
     QList<LineaConfirmacion> out;
     for (int i = 0; i < productos.size(); ++i) out << LineaConfirmacion{productos[i], precios[i]};
     return out;
@@ -814,6 +824,10 @@ int clsAppVentasTablero::setPresupuestoToPedido(int pTableroId, int ptpfTipoFact
     else if (rta == -2) MsgBox(QStringLiteral("El tablero ya fue confirmado o anulado"), vbCritical);
     else if (rta == -3) MsgBox(QStringLiteral("La factura no corresponde a este tablero"), vbCritical);
     else if (rta == -4) MsgBox(kOtraSucursal, vbCritical);
+    else if (rta == -6)
+        MsgBox(QStringLiteral("La factura no se guardó: sus precios no son los del tablero (sus materiales por alícuota con "
+                              "la bonificación, y los otros gastos con el recargo de la lista)"),
+               vbCritical);
     else if (rta == -5) {
         const QString b = bonificacionInvalida(pTableroId);
         MsgBox(b.isEmpty() ? kBonificacion : b, vbCritical);
@@ -1073,7 +1087,7 @@ void clsAppVentasTablero::importarPresupuesto(int intId, int ListaId, int /*CliI
         const Currency iva = getImpuestoByProdID(prod);
         const double cant = dblAt(rs, r, QStringLiteral("rpsCantidad"));
         // The job's own line computation, as a typed line: the amount rounded once to the cent.
-        const SwitchboardMath::Linea l = SwitchboardMath::linea(pu, dto, rec, iva, cant, decimales());
+        const SwitchboardMath::Linea l = SwitchboardMath::linea(pu, dto, rec, iva, cant);
         addProducto(prod, cant, CStr(val(rs, r, QStringLiteral("prdCodigo"))), pu, dto, rec, l.puConDto, l.total, iva, l.impIva,
                     l.puConIva, l.sTotalSinIva, l.totalIva, l.total, ListaId, Currency(), Currency(), 0, 0, 0);
     }

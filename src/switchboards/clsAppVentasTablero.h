@@ -220,6 +220,8 @@ public:
     void setGrillaBuscar(QTreeWidget* lst, const QDate& desde, const QDate& hasta, int vAccion);
 
 private:
+    // Names the line the server refused (-35) and why.
+    void avisarRenglonRechazado() const;
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
     void armarFacturaConfirmacion(clsAppVentasFactura& fac, const QList<LineaConfirmacion>& lineas, int ptpfTipoFacturaId,
                                   int pcloCatalogoId);

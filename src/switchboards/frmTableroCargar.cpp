@@ -101,6 +101,7 @@ frmTableroCargar::frmTableroCargar(QWidget* parent) : QDialog(parent), ui(std::m
     // The job's bonus reaches its invoice: 100 % or more would bill nothing or a negative amount,
     // so it is refused as the invoice window's bonus is.
     markPercentBox(ui->txtBoni, QStringLiteral("Bon."), QStringLiteral("La bonificación debe ser menor que 100"));
+    markPercentBox(ui->TXTDTO, QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
     for (QLineEdit* b : {ui->txtBoni, ui->txtManoObra, ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec}) wireTxtNumber(b);
     // Whole units; a key that is not a digit is refused in words.
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
@@ -412,12 +413,11 @@ void frmTableroCargar::borrarOtroGasto(int row)
 void frmTableroCargar::setTotales()
 {
     if (ui->txtBoni->text().trimmed().isEmpty()) ui->txtBoni->setText(kCero);
-    const int dec = SessionSettings().CANT_DECIMALES;
     const Currency s = m_tablero->talImporteSinIva, i = m_tablero->talImporteIva;
-    const double d = monto(ui->txtBoni).toDouble();
+    const Currency d = monto(ui->txtBoni);
     ui->txtSubTotal->setText(texto(s));
-    ui->txtSubTotalTotal->setText(conDecimales(SwitchboardMath::conDescuento(s, d, dec)));
-    ui->txtTotalIvaTotal->setText(conDecimales(SwitchboardMath::conDescuento(i, d, dec)));
+    ui->txtSubTotalTotal->setText(conDecimales(SwitchboardMath::conDescuento(s, d)));
+    ui->txtTotalIvaTotal->setText(conDecimales(SwitchboardMath::conDescuento(i, d)));
     ui->txtTotalTotal->setText(texto(monto(ui->txtSubTotalTotal) + monto(ui->txtTotalIvaTotal)));
     // After every change of the lines: no code, rate or amount of them is cut ("FE00...", "1...").
     widenColumnsToFit(ui->grdProductos);
@@ -454,7 +454,7 @@ void frmTableroCargar::calcularRenglon()
     if (ui->txtRec->text().trimmed().isEmpty()) ui->txtRec->setText(kCero);
     const Currency alic = m_tablero->getImpuestoByProdID(m_productoId);
     const SwitchboardMath::Linea l = SwitchboardMath::linea(monto(ui->TXTPRECIOU), monto(ui->TXTDTO), monto(ui->txtRec), alic,
-                                                            monto(ui->TXTCANT).toDouble(), SessionSettings().CANT_DECIMALES);
+                                                            monto(ui->TXTCANT).toDouble());
     ui->TXTPRECIODTOBONIVA->setText(texto(l.puConDto));
     ui->txtAlicIva->setText(texto(alic));
     ui->txtTotalIvaUnitario->setText(conDecimales(l.impIva));
@@ -492,7 +492,7 @@ void frmTableroCargar::agregarRenglon()
     if (!f.ValidarTxt(ui->TXTCANT, QStringLiteral("Cantidad")) || !f.ValidarTxt(ui->TXTPRECIOU, QStringLiteral("precio"))) return;
     if (!checkProductQuantityBox(ui->TXTCANT)) return;
     // What the line's boxes hold now, each under its rule: a text that is not a value is refused in
-    // words, never added (a refused key leaves what was typed before it, read as shown).
+    // words, never added (a refused key gives the box back its value, read as shown).
     for (QLineEdit* b : {ui->TXTPRECIOU, ui->TXTDTO, ui->txtRec, ui->TXTCANT}) {
         double leido = 0;
         if (!readNumberBox(b, &leido)) return;

@@ -206,7 +206,7 @@ void frmTableroPedirProductos::agregar()
     if (m_productoId <= 0) return;
     if (!MainFunctions().ValidarTxt(ui->txtCantidad, QStringLiteral("Cantidad"))) return;
     if (!checkProductQuantityBox(ui->txtCantidad)) return;
-    // The quantity as the box shows it (a refused key leaves what was typed before it).
+    // The quantity as the box shows it (a refused key gives the box back its value).
     double cant = 0;
     if (!readNumberBox(ui->txtCantidad, &cant)) return;
     Recordset& rs = *m_tablero->rsProductos;

@@ -187,8 +187,8 @@ TEST(InputBoxes, AClickThatLeavesARefusedValueDoesNotAct)
 }
 
 // Keys typed into number and date boxes: a key that cannot make a value is refused at once, in
-// words, and alone: what was typed before it stays; the keys typed behind it in the same burst
-// (before the message could be seen) go with it.
+// words, with the entry it ends: the box gets back what it held before the entry, never a part of
+// the entry; the keys typed behind it in the same burst (before the message could be seen) go with it.
 TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
 {
     const struct {
@@ -199,17 +199,17 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
         const char* first;
     } cases[] = {
         // The box held "7", selected: the first key typed replaces it.
-        {NumberDecimals, "1o", "1", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDecimals, "1o0", "1", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDecimals, "12x", "12", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDecimals, "31/02/2026", "31", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1o", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "1o0", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "12x", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDecimals, "31/02/2026", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
         {NumberDecimals, "1.234,5", "1.234,5", 0, ""},
         {NumberDecimals, "-", "7", 1, "Ret. IB: no se admiten números negativos"},
         {NumberNegative, "-5,5", "-5,5", 0, ""},
-        {NumberWhole, "2,", "2", 1, "Ret. IB: ingrese un número entero"},
-        {NumberWhole, "2,5", "2", 1, "Ret. IB: ingrese un número entero"},
-        {NumberWhole, "1a", "1", 1, "Ret. IB: ingrese un número entero"},
-        {NumberDecimals, "1,5,", "1,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberWhole, "2,", "7", 1, "Ret. IB: ingrese un número entero"},
+        {NumberWhole, "2,5", "7", 1, "Ret. IB: ingrese un número entero"},
+        {NumberWhole, "1a", "7", 1, "Ret. IB: ingrese un número entero"},
+        {NumberDecimals, "1,5,", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
         // A full stop is the decimal comma in every box for decimals, unless what follows shows
         // it grouped thousands; a whole-number box groups thousands with it.
         {NumberDecimals, "2.5", "2,5", 0, ""},
@@ -221,9 +221,9 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
         {NumberDotIsComma, "1.000,50", "1.000,50", 0, ""},
         {NumberDotIsComma, "1.000.000", "1.000.000", 0, ""},
         {NumberDotIsComma, "1.234.567,8", "1.234.567,8", 0, ""},
-        {NumberDotIsComma, "12.5,", "12,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {NumberDotIsComma, "12.5x", "12,5", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
-        {-1, "3a", "3", 1, "Ingrese una fecha válida"},
+        {NumberDotIsComma, "12.5,", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {NumberDotIsComma, "12.5x", "7", 1, "Ret. IB: ingrese un número, por ejemplo 1.234,56"},
+        {-1, "3a", "7", 1, "Ingrese una fecha válida"},
         {-1, "31/02/2026", "31/02/2026", 0, ""}, // checked when the box is left
     };
     for (const auto& c : cases) {
@@ -294,8 +294,8 @@ TEST(InputBoxes, ARefusedKeyIsSaidAtOnce)
 }
 
 // A refusal lasts no longer than the entry it refused. "2,5" typed into a count box that held "0":
-// the box shows the 2 typed before the comma and is read as 2, by its leaving and by a save that
-// reads it unleft, never refused again. What the clerk types next, once the message is seen, is
+// the box gets its 0 back, selected, and is read as 0, by its leaving and by a save that reads it
+// unleft, never refused again. What the clerk types next, once the message is seen, is
 // judged afresh: more keys, select-all and keys, Backspace or Delete, a paste. A text refused as
 // the box is left gives the box back what it held, and the window hears no leaving.
 // A box marked without a name is named in its messages by the label beside it (a grid's left
@@ -326,7 +326,7 @@ TEST(InputBoxes, ALetterInAnUnnamedAmountBoxIsRefusedNamingTheBoxByItsLabel)
         MessageRecorder m;
         c.box->setFocus();
         QTest::keyClicks(c.box, QStringLiteral("1a"));
-        EXPECT_EQ(c.box->text(), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(c.box->text(), QString()) << c.name; // the entry refused whole: the box as it was
         ASSERT_EQ(m.shown.size(), 1u) << c.name;
         EXPECT_EQ(m.shown[0].text, invalidNumberMessage(QString::fromUtf8(c.name)));
     }
@@ -342,10 +342,10 @@ TEST(InputBoxes, ARefusalLastsNoLongerThanTheEntryItRefused)
         size_t messages;
         int left; // editingFinished heard
     } cases[] = {
-        {NumberWhole, "2,5", "2", 1, 1},         {NumberWhole, "25", "25", 0, 1},
-        {NumberDecimals, "1o0", "1", 1, 1},      {NumberDecimals, "12,5", "12,5", 0, 1},
+        {NumberWhole, "2,5", "7", 1, 1},         {NumberWhole, "25", "25", 0, 1},
+        {NumberDecimals, "1o0", "7", 1, 1},      {NumberDecimals, "12,5", "12,5", 0, 1},
         {NumberDecimals, "-3", "7", 1, -1},      {NumberWhole, "2.5", "7", 1, 0}, // refused as left
-        {-1, "28a/12/2026", "7", 2, 0},          // "28" is no date: refused as left too
+        {-1, "28a/12/2026", "7", 1, 1},          // the date box gets its 7 back at the letter
     };
     for (const auto& c : cases) {
         QWidget w;
@@ -369,8 +369,8 @@ TEST(InputBoxes, ARefusalLastsNoLongerThanTheEntryItRefused)
         std::function<void(QLineEdit*)> next;
         int read;
     } next[] = {
-        {"nothing", [](QLineEdit*) {}, 2},
-        {"a key after the message", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral("3")); }, 23},
+        {"nothing", [](QLineEdit*) {}, 0},
+        {"a key after the message", [](QLineEdit* b) { QTest::keyClicks(b, QStringLiteral("3")); }, 3},
         {"select-all and 4", [](QLineEdit* b) { b->selectAll(); QTest::keyClicks(b, QStringLiteral("4")); }, 4},
         {"Backspace and 3",
          [](QLineEdit* b) {
@@ -400,7 +400,8 @@ TEST(InputBoxes, ARefusalLastsNoLongerThanTheEntryItRefused)
         QTest::keyClicks(box, QStringLiteral("2,5"));
         ASSERT_EQ(m.shown.size(), 1u) << n.how;
         EXPECT_EQ(m.shown[0].text, QStringLiteral("Bultos: ingrese un número entero")) << n.how;
-        EXPECT_EQ(box->text(), QStringLiteral("2")) << n.how;
+        EXPECT_EQ(box->text(), QStringLiteral("0")) << n.how;
+        EXPECT_EQ(box->selectedText(), QStringLiteral("0")) << n.how; // the next key types the entry again
         QApplication::processEvents(); // the message seen
         n.next(box);
         int bultos = -1;
@@ -551,16 +552,16 @@ TEST(InputBoxes, ANumberCellRefusesAKeyAloneAndKeepsItsEditorOpen)
         const char* stored;
         size_t messages;
     } cases[] = {
-        // A refused key is refused alone: the cell takes what its editor shows, what was typed
-        // before the key and after its message, never a value the editor did not show.
-        {NumberDecimals, "12x", "12", 1},
-        {NumberDecimals, "1x2,5", "12,5", 1},
+        // A refused key refuses the entry it ends: the editor gets back the cell's value,
+        // selected, and the cell takes what its editor shows, never a part of the refused entry.
+        {NumberDecimals, "12x", "0,00", 1},
+        {NumberDecimals, "1x2,5", "2,5", 1},
         {NumberDotIsComma, "12.5", "12,5", 0},
         {NumberDotIsComma, "1.000,50", "1.000,50", 0},
         {NumberDecimals, "2.5", "2,5", 0},
         {NumberDecimals, "1.000,50", "1.000,50", 0},
-        {NumberWhole, "3,5", "35", 1},
-        {NumberWhole, "3,", "3", 1},
+        {NumberWhole, "3,5", "5", 1},
+        {NumberWhole, "3,", "0,00", 1},
         {NumberWhole, "35", "35", 0},
     };
     for (const auto& c : cases) {

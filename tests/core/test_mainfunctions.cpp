@@ -268,7 +268,7 @@ TEST(MainFunctionsNumericBox, KeyRules)
     EXPECT_EQ(txt.selectedText(), QStringLiteral("1.234,5"));
 }
 
-// A wired box says each refused key at once and refuses it alone: what was typed before it stays;
+// A wired box says each refused key at once and refuses the entry it ends: the box as it was;
 // a text that is not a number when the box is left gives the box its old value back.
 TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
 {
@@ -282,7 +282,7 @@ TEST(MainFunctionsNumericBox, WiredBoxSaysARefusedKeyAndTypesTheComma)
     txt->setFocus();
     qvtest::MessageRecorder m;
     QTest::keyClicks(txt, QStringLiteral("12x"));
-    EXPECT_EQ(txt->text(), QStringLiteral("12")); // the letter alone is refused
+    EXPECT_EQ(txt->text(), QString()); // "12" is no value of its own: the box as it was entered
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].text, invalidNumberMessage());
     QApplication::processEvents(); // the message seen: what is typed next is a new entry

@@ -262,6 +262,85 @@ TEST_F(Autorizaciones, TheStatementNamesAHeldInvoiceAndCountsAReceiptOnAccount)
     }
 }
 
+// "Movimientos de Cuenta de Cliente" printed from its menu gives the customer the statement's
+// balance: an invoice held by the credit check or rejected owes nothing, a receipt on account is
+// paid, and a collection pays the money it brought in (its amount less the credit note it used,
+// the surplus it left on account included), so that credit is never counted twice. Walked: the
+// movements counted a held "FVA sin número 152,53" and left out a 1.234,50 receipt (2.152,53 owed
+// where the statement read 765,50).
+TEST_F(Autorizaciones, TheAccountMovementsGiveTheStatementsBalance)
+{
+    const int cli = nuevoCliente(QStringLiteral("Movimientos Saldo SA"));
+    const auto factura = [&](int estado, const char* total, const char* fecha) {
+        const int fv = nuevaFactura(cli, estado, 1, QString::fromLatin1(fecha));
+        adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtTotal = ? WHERE fvtFacturaVentaId = ?"), {QString::fromLatin1(total), fv});
+        adm().query(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvFechaVto, cuvMonto) VALUES (?, ?, ?)"),
+                    {fv, QString::fromLatin1(fecha), QString::fromLatin1(total)});
+        return fv;
+    };
+    const int numerada = factura(0, "1000", "2026-05-02");
+    const int enviada = factura(0, "510.85", "2026-05-03");
+    factura(1, "152.53", "2026-05-04"); // held by the credit check
+    factura(3, "300", "2026-05-05");    // rejected
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtAutorizar = 1, mavMotivoId = 5 WHERE fvtFacturaVentaId = ?"), {enviada});
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 1 WHERE fvtFacturaVentaId = ?"), {numerada});
+    adm().query(QStringLiteral("INSERT INTO vel_notacreditoventa (ncvFecha, cliClienteId, tpfTipoFacturaId, ncvTotal, ncvMontoCancelado, "
+                               "sucSucursalId) VALUES ('2026-05-06', ?, 1, 100, 100, 1)"), {cli});
+    const int nc = scalar(QStringLiteral("SELECT MAX(ncvNotaCreditoId) FROM vel_notacreditoventa")).toInt();
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, sucSucursalId) "
+                               "VALUES ('2026-05-07', ?, 1, 1234.5, 1)"), {cli});
+    // A collection of 650 (550 in cash and the credit note of 100) pays 600 of the numbered
+    // invoice and leaves 50 on account.
+    adm().query(QStringLiteral("INSERT INTO vel_cobro (cobNro, cobFecha, cliClienteId, tpfTipoFacturaId, cobMonto, sucSucursalId) "
+                               "VALUES (8, '2026-05-08', ?, 1, 650, 1)"), {cli});
+    const int cobro = scalar(QStringLiteral("SELECT MAX(cobCobroId) FROM vel_cobro")).toInt();
+    adm().query(QStringLiteral("INSERT INTO vel_detallecobro (cobCobroId, fcoFormaCobroId, dtcMonto, ncvNotaCreditoId) VALUES "
+                               "(?, 1, 550, NULL), (?, 4, 100, ?)"), {cobro, cobro, nc});
+    adm().query(QStringLiteral("INSERT INTO vel_cobrofactura (cobCobroId, cfaTipo, cuvCuotaVentaId, fvtFacturaVentaId, cfaMonto) "
+                               "SELECT ?, 'FV', cuvCuotaVentaId, fvtFacturaVentaId, 600 FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"),
+                {cobro, numerada});
+    adm().query(QStringLiteral("UPDATE vel_cuotasventa SET cuvPagado = 600 WHERE fvtFacturaVentaId = ?"), {numerada});
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, cobCobroId, sucSucursalId) "
+                               "VALUES ('2026-05-08', ?, 1, 50, ?, 1)"), {cli, cobro});
+
+    // The balance: 400 and 510,85 owed, less 1.234,50 and 50 on account.
+    const QString saldo = QStringLiteral("-373,65");
+    const qvtest::ShippedReports shipped;
+    CallProcedureExecute(QStringLiteral("RptCuentaCorrienteCliente"), {cli}); // as its window prepares it
+    const QString estado = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
+                                                     {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
+    EXPECT_TRUE(estado.contains(saldo)) << estado.toStdString();
+
+    // The movements from their menu: the customer's code and the from date typed, then print.
+    WindowRegistry::instance().clear();
+    registerAllWindows();
+    QString abierto;
+    ASSERT_TRUE(qvtest::driveMenu(QStringLiteral("mnVentasMovimientoCuentas"), [&](QWidget* w) {
+        qvtest::typeIntoBox(w->findChild<QLineEdit*>(QStringLiteral("txtCodigo")), QString::number(cli));
+        qvtest::typeIntoBox(w->findChild<QLineEdit*>(QStringLiteral("txtFecDesde")), QStringLiteral("01/01/2026"));
+        WindowRegistry::instance().setModalRunner([&](QWidget* r) { abierto = r->property("strReportName").toString(); });
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
+        w->close();
+    }));
+    WindowRegistry::instance().clear();
+    EXPECT_EQ(abierto, QStringLiteral("rptVentasMovimientoCliente.rpt"));
+    const QString mov = qvtest::shippedReportText(QStringLiteral("rptVentasMovimientoCliente.rpt"),
+                                                  {{QStringLiteral("intPedidoId"), cli},
+                                                   {QStringLiteral("fechaDesde"), QDate(2026, 1, 1)},
+                                                   {QStringLiteral("cant_decimales"), 2}});
+    // Owed: the two invoices that count; paid: the credit note, the receipt on account and the
+    // collection's 550 of money brought in (its 50 on account is part of it, never listed again).
+    EXPECT_TRUE(mov.contains(QStringLiteral("FVA 0000-00000001"))) << mov.toStdString();
+    EXPECT_TRUE(mov.contains(QStringLiteral("FVA sin número (retenida)"))) << mov.toStdString();
+    EXPECT_FALSE(mov.contains(QStringLiteral("152,53"))) << mov.toStdString();
+    EXPECT_FALSE(mov.contains(QStringLiteral("300,00"))) << mov.toStdString();
+    EXPECT_TRUE(mov.contains(QRegularExpression(QStringLiteral("RCA \\d{8}.*1\\.234,50")))) << mov.toStdString();
+    EXPECT_TRUE(mov.contains(QRegularExpression(QStringLiteral("COBRO 0*8.*550,00")))) << mov.toStdString();
+    EXPECT_FALSE(mov.contains(QStringLiteral("650,00"))) << mov.toStdString();
+    EXPECT_TRUE(mov.contains(QRegularExpression(QStringLiteral("1\\.510,85\\s+1\\.884,50")))) << mov.toStdString();
+    EXPECT_TRUE(mov.contains(QRegularExpression(QStringLiteral("Saldo\\s+") + QRegularExpression::escape(saldo)))) << mov.toStdString();
+}
+
 TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
 {
     const int cli = nuevoCliente(QStringLiteral("Cuenta SA"));

@@ -337,21 +337,22 @@ TEST_F(Formularios, PerceptionAndCommissionTypesSetTheirBoxes)
 }
 
 // The perception rate, the amounts and the days are refused in words when they are not one, at the
-// key and at the save, and the box keeps what it held: "3x" is never stored as a rate of 0, nor
-// "2,5" days as 3.
+// key and at the save, and the box keeps what it held: "3x" is never stored as a rate of 0 or 3,
+// nor "2,5" days as 3.
 TEST_F(Formularios, RatesAmountsAndDaysThatAreNotOneAreRefusedInWords)
 {
     const QString nombre = QStringLiteral("Percepcion Tecleada");
     auto f = nuevoFormulario(nombre);
     selectId(c<QComboBox>(f.get(), "cboPercep"), 2); // a perception with its own rate
     auto* alic = c<QLineEdit>(f.get(), "txtAlicPerc");
+    alic->setText(QStringLiteral("2,5"));
     alic->setFocus();
     alic->selectAll();
     messages.shown.clear();
     QTest::keyClicks(alic, QStringLiteral("3x"));
     ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("Alícuota: ingrese un número, por ejemplo 1.234,56"));
-    EXPECT_EQ(alic->text(), QStringLiteral("3"));
+    EXPECT_EQ(alic->text(), QStringLiteral("2,5")) << "the entry is refused whole, never read as 3";
 
     // A text the keys did not make (pasted, or left by a form) is refused by Guardar: nothing stored.
     struct Caso {

@@ -5,6 +5,8 @@
 // them. The purchase documents have theirs in the purchasing tests.
 #include "SalesLoad.h"
 #include "TestDb.h"
+#include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/modConect.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 
@@ -219,11 +221,18 @@ TEST_F(ImportesDeVentas, NotaDePedidoYRemitoAFacturar)
 QString renglonConIva(const char* ident, const char* cant, const char* pu, const char* dto, const char* neto, const char* alic,
                       const char* sub, const char* iva, const char* total)
 {
+    // The VAT of one unit and the price with it, as the windows state them beside the net price.
+    const qv::Currency n = qv::Currency::fromString(QLatin1String(neto));
+    const qv::Currency u = qv::percentOf(n, qv::Currency::fromString(QLatin1String(alic)));
+    const QString unidad = QStringLiteral("ImpIva=\"%1\" PrecioUConIva=\"%2\"")
+                               .arg(qv::formatNumber(u, 2, false).replace(QLatin1Char(','), QLatin1Char('.')),
+                                    qv::formatNumber(n + u, 2, false).replace(QLatin1Char(','), QLatin1Char('.')));
     return QStringLiteral("<ROOT><File ProductoID=\"98001\" %1=\"1\" Cantidad=\"%2\" PrecioU=\"%3\" Dto=\"%4\" Rec=\"0\" "
-                          "PrecioConDto=\"%5\" IVA=\"%6\" ImpIva=\"0\" PrecioUConIva=\"0\" STotalSinIVA=\"%7\" TotalIva=\"%8\" "
-                          "TOTAL=\"%9\" PrecioCompra=\"0\"/></ROOT>")
+                          "PrecioConDto=\"%5\" IVA=\"%6\" %7 STotalSinIVA=\"%8\" TotalIva=\"%9\" "
+                          "TOTAL=\"%10\" PrecioCompra=\"0\"/></ROOT>")
         .arg(QLatin1String(ident), QLatin1String(cant), QLatin1String(pu), QLatin1String(dto), QLatin1String(neto),
-             QLatin1String(alic), QLatin1String(sub), QLatin1String(iva), QLatin1String(total));
+             QLatin1String(alic), unidad, QLatin1String(sub), QLatin1String(iva))
+        .arg(QLatin1String(total));
 }
 
 TEST_F(ImportesDeVentas, PresupuestoYTablero)
@@ -241,13 +250,15 @@ TEST_F(ImportesDeVentas, PresupuestoYTablero)
            {"un total que no es la suma de sus partes", con(8, 400.0), -36},
            {"un subtotal que no es el de los renglones", [](QVariantList& a) { a[4] = 300.0; a[6] = 300.0; a[8] = 331.87; }, -36}});
 
-    // 2,5 m x 11,05 at 21 %: the fraction the strip leaves unrounded is still the line's amount.
-    const QString tablero = renglonConIva("NroRec", "2.5", "11.05", "0", "11.05", "21", "27.625", "5.8", "33.425");
+    // 2,5 m x 11,05 at 21 %: the line's amount is to the cent, 27,63 (27,625 is refused below).
+    const QString tablero = renglonConIva("NroRec", "2.5", "11.05", "0", "11.05", "21", "27.63", "5.8", "33.43");
     const QVariantList trabajo = {kCliente, QStringLiteral("20261230"), QStringLiteral("nota"), 27.63, 0, 100, 5.8, 33.43, 1, 1, 1,
                                   tablero, QStringLiteral("<ROOT><File torDesc=\"Mano de obra\" torImporte=\"100\"/></ROOT>"),
                                   QStringLiteral("Tablero")};
     tabla("addTableroPresupuesto", trabajo, "vel_tablero",
           {{"un importe del doble", con(11, renglonConIva("NroRec", "2.5", "11.05", "0", "11.05", "21", "55.25", "11.6", "66.85")), -35},
+           {"un importe sin redondear al centavo", con(11, renglonConIva("NroRec", "2.5", "11.05", "0", "11.05", "21", "27.625", "5.8", "33.425")), -35},
+           {"el total antes de la bonificación", [](QVariantList& a) { a[4] = 10.0; a[6] = 5.22; a[7] = 33.43; }, -36},
            {"un descuento del 150 %", con(11, renglonConIva("NroRec", "2.5", "11.05", "150", "-5.53", "21", "-13.81", "-2.9", "-16.71")), -35},
            {"el neto no es la suma de los renglones", con(3, 55.25), -36},
            {"los otros gastos no son los suyos", con(5, 50.0), -36},

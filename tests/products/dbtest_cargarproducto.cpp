@@ -598,6 +598,21 @@ TEST_F(CargarProducto, TypedSalePriceGivesTheMarginAndFinalPriceShownAndStored)
             EXPECT_EQ(text(w, "txtRenta").toStdString(), k.renta) << k.caja;
             EXPECT_EQ(text(w, "txtPrecioVentaFinal").toStdString(), k.final_) << k.caja;
         }
+        // A letter refuses the whole entry: "12a" typed over 100 leaves 100 and the figures of 100,
+        // never 12 (walked: a margin of -76 % and a final price of 15,48, the 100 lost); likewise a
+        // second comma and a minus sign.
+        teclear("txtPrecioProd", "100");
+        const std::string renta = text(w, "txtRenta").toStdString(), final100 = text(w, "txtPrecioVentaFinal").toStdString();
+        EXPECT_EQ(renta, "-90,00");
+        EXPECT_EQ(final100, "121,00");
+        for (const char* malo : {"12a", "1,2,3", "-5"}) {
+            const size_t antes = shown().size();
+            teclear("txtPrecioProd", malo);
+            EXPECT_EQ(shown().size(), antes + 1) << malo;
+            EXPECT_EQ(text(w, "txtPrecioProd").toStdString(), "100") << malo;
+            EXPECT_EQ(text(w, "txtRenta").toStdString(), renta) << malo;
+            EXPECT_EQ(text(w, "txtPrecioVentaFinal").toStdString(), final100) << malo;
+        }
         // Passing through the final price without typing leaves a typed sale price whole.
         teclear("txtPrecioProd", "1234,5678");
         auto* final_ = child<QLineEdit>(w, "txtPrecioVentaFinal");

@@ -232,7 +232,8 @@ TEST_F(MovimientosNombrados, SalesDocumentsInTheStockJournalAreNamedByTheirNumbe
 
 // A document's print names it by its number: one not numbered yet (a held invoice, a credit or
 // debit note, a delivery note before its numbering) prints "sin número", never zeros; a numbered
-// one its point of sale and number. Every layout of invoices, notes and delivery notes.
+// invoice or note its point of sale and number as every list names it ("0003-00000046"). Every
+// layout of invoices, notes and delivery notes.
 TEST_F(MovimientosNombrados, UnnumberedDocumentsPrintSinNumero)
 {
     exec(QStringLiteral("INSERT INTO vel_facturaventa (fvtFacturaVentaId, cliClienteId, fvtFecha, tpfTipoFacturaId, sucSucursalId, "
@@ -258,19 +259,19 @@ TEST_F(MovimientosNombrados, UnnumberedDocumentsPrintSinNumero)
         int sinNumero, numerado;
         const char* numero; // as the numbered one prints
     } casos[] = {
-        {"rptVentasFactura.rpt", 9501, 9502, "00000046"},
-        {"rptVentasFacturaB.rpt", 9501, 9502, "00000046"},
-        {"rptVentasFacturaX.rpt", 9501, 9502, "00000046"},
+        {"rptVentasFactura.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasFacturaB.rpt", 9501, 9502, "0003-00000046"},
+        {"rptVentasFacturaX.rpt", 9501, 9502, "0003-00000046"},
         {"rptVentasFacturaElectronicaA.rpt", 9501, 9502, "0003-00000046"},
         {"rptVentasFacturaElectronicaB.rpt", 9501, 9502, "0003-00000046"},
-        {"rptVentasNotaCredito.rpt", 9511, 9512, "0003 00000046"},
-        {"rptVentasNotaCreditoB.rpt", 9511, 9512, "0003 00000046"},
-        {"rptVentasNotaCreditoX.rpt", 9511, 9512, "0003 00000046"},
-        {"rptVentasNotaCreditoElectronicaA.rpt", 9511, 9512, "0003 00000046"},
-        {"rptVentasNotaCreditoElectronicaB.rpt", 9511, 9512, "0003 00000046"},
-        {"rptVentasNotaDebito.rpt", 9521, 9522, "0003 00000046"},
-        {"rptVentasNotaDebitoB.rpt", 9521, 9522, "0003 00000046"},
-        {"rptVentasNotaDebitoX.rpt", 9521, 9522, "0003 00000046"},
+        {"rptVentasNotaCredito.rpt", 9511, 9512, "0003-00000046"},
+        {"rptVentasNotaCreditoB.rpt", 9511, 9512, "0003-00000046"},
+        {"rptVentasNotaCreditoX.rpt", 9511, 9512, "0003-00000046"},
+        {"rptVentasNotaCreditoElectronicaA.rpt", 9511, 9512, "0003-00000046"},
+        {"rptVentasNotaCreditoElectronicaB.rpt", 9511, 9512, "0003-00000046"},
+        {"rptVentasNotaDebito.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasNotaDebitoB.rpt", 9521, 9522, "0003-00000046"},
+        {"rptVentasNotaDebitoX.rpt", 9521, 9522, "0003-00000046"},
         {"rptVentasNotaDebitoElectronica.rpt", 9521, 9522, "0003-00000046"},
         {"rptVentasNotaDebitoElectronicaB.rpt", 9521, 9522, "0003-00000046"},
         {"rptVentasRemito.rpt", 9531, 9532, "00000046"},

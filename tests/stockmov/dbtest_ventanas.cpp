@@ -487,12 +487,15 @@ TEST_F(Ventanas, LookupThresholdsAndCodes)
     EXPECT_EQ(child<QLineEdit>(f, "txtBarCode")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("0"));
     EXPECT_EQ(f->productoId(), 1);
-    // The quantity takes whole units: a decimal comma is refused in words, alone: the box keeps
-    // the 1 typed before it.
+    // The quantity takes whole units: a decimal comma is refused in words with the entry it ends:
+    // the box keeps the 3 it held, never the 1 typed before the comma.
     {
         qvtest::MessageRecorder said;
-        type(f, "txtCantidad", QStringLiteral("1,"));
-        EXPECT_EQ(child<QLineEdit>(f, "txtCantidad")->text(), QStringLiteral("1"));
+        auto* cant = child<QLineEdit>(f, "txtCantidad");
+        cant->setText(QStringLiteral("3"));
+        cant->selectAll();
+        QTest::keyClicks(cant, QStringLiteral("1,"));
+        EXPECT_EQ(cant->text(), QStringLiteral("3"));
         ASSERT_EQ(said.shown.size(), 1u);
         EXPECT_EQ(said.shown[0].text, QStringLiteral("Cantidad: ingrese un número entero"));
     }

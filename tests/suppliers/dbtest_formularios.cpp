@@ -596,9 +596,9 @@ TEST_F(FormulariosProveedor, ACityNotInTheListLetsTheSupplierBeSavedWithoutIt)
 }
 
 // "2x" typed into the days and the discount (the keys behind the refused letter go to its
-// message): each box shows the 2 typed before the letter. "Guardar" then stores the supplier with
-// what the boxes show, without refusing them again; an entry typed over them after the refusal is
-// judged afresh and stored.
+// message): the entry is refused whole and each box keeps the 0 it held, never the 2 typed before
+// the letter. "Guardar" then stores the supplier with what the boxes show, without refusing them
+// again; an entry typed over them after the refusal is judged afresh and stored.
 TEST_F(FormulariosProveedor, ARefused2xLeavesWhatTheBoxShowsAndIsForgottenByTheNextEntry)
 {
     const struct {
@@ -607,7 +607,7 @@ TEST_F(FormulariosProveedor, ARefused2xLeavesWhatTheBoxShowsAndIsForgottenByTheN
         int dias;
         int dto;
     } casos[] = {
-        {"Proveedor Refusado", [](QLineEdit*) {}, 2, 2},
+        {"Proveedor Refusado", [](QLineEdit*) {}, 0, 0},
         {"Proveedor Retecleado", [](QLineEdit* b) { b->selectAll(); QTest::keyClicks(b, QStringLiteral("3")); }, 3, 3},
     };
     for (const auto& k : casos) {
@@ -625,7 +625,7 @@ TEST_F(FormulariosProveedor, ARefused2xLeavesWhatTheBoxShowsAndIsForgottenByTheN
             qvtest::typeKeysUntilAMessage(box, QStringLiteral("2x5"), messages);
             asentar();
             ASSERT_EQ(messages.shown.size(), 1u) << messages.said();
-            EXPECT_EQ(box->text(), QStringLiteral("2"));
+            EXPECT_EQ(box->text(), QStringLiteral("0"));
             k.next(box);
         }
         messages.shown.clear();

@@ -14,8 +14,6 @@ const QStringList kPendientes = {
     QStringLiteral("addCompraNotaCredito"),
     QStringLiteral("addCompraNotaDebito"),
     QStringLiteral("addCompraNotaPedido"),
-    QStringLiteral("addPresupuesto"),
-    QStringLiteral("addTableroPresupuesto"),
     QStringLiteral("addVentaNotaCredito"),
     QStringLiteral("addVentaNotaPedido"),
     QStringLiteral("addVentaNotaPedidoExcel"),
@@ -23,8 +21,6 @@ const QStringList kPendientes = {
     QStringLiteral("addVentaRemitoFacturar"),
     QStringLiteral("updVentaRemitoFacturar"),
     QStringLiteral("updateCompraNotaPedido"),
-    QStringLiteral("updatePresupuesto"),
-    QStringLiteral("updateTableroPresupuesto"),
     QStringLiteral("updateVentaNotaPedido"),
 };
 

@@ -2,11 +2,13 @@
 // byte, a job stored and reloaded unchanged, edited, deleted, confirmed into one invoice of
 // product 2 (and what a refused confirmation leaves), the menu rights, the profitability table,
 // the repricing, and saving and reloading a 200-line job against the clock.
+#include "GridTyping.h"
 #include "BoxTyping.h"
 #include "CustomerCodeSearch.h"
 #include "MessageRecorder.h"
 #include "ReportCheck.h"
 #include "TestDb.h"
+#include "core/RenglonConIva.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -67,15 +69,22 @@ const int kCliente = 60;
 // A line as the entry window hands it over, priced from list 1 with VAT 21 %.
 void linea(clsAppVentasTablero& t, int prod, Currency pu, double cant, Currency dto = {}, Currency rec = {})
 {
-    const auto l = SwitchboardMath::linea(pu, dto, rec, Currency(21), cant, 2);
+    const auto l = SwitchboardMath::linea(pu, dto, rec, Currency(21), cant);
     t.addProducto(prod, cant, QStringLiteral("ZZ%1").arg(prod), pu, dto, rec, l.puConDto, l.total, Currency(21), l.impIva,
                   l.puConIva, l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
 }
 
+// The job's VAT and total as the entry window states them: after its bonus (core's rule).
+TotalesConIva despuesDeBonif(const clsAppVentasTablero& t, Currency bonif)
+{
+    return totalesConBonificacion(t.talImporteSinIva, t.talImporteIva, bonif);
+}
+
 int guardar(clsAppVentasTablero& t, const QString& nombre = QStringLiteral("Tablero TGBT"), Currency bonif = {})
 {
+    const TotalesConIva b = despuesDeBonif(t, bonif);
     return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QStringLiteral("nota"), t.talImporteSinIva, bonif,
-                            t.talImporteSinIva, t.talImporteIva, t.talImporteTotal, 1, 2, QString(), nombre, t.talImporteManoObra);
+                            b.subTotal, b.iva, b.total, 1, 2, QString(), nombre, t.talImporteManoObra);
 }
 
 // A job of two lines (product 1: 2 x 100; product 3: 4 x 12,5) and two other costs.
@@ -291,13 +300,13 @@ TEST_F(Tableros, ConfirmationIssuesOneInvoiceOfTheJobOnce)
     EXPECT_EQ(facturas(), antes + 1);
     const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
     ASSERT_GT(fac, 0);
-    // One line, quantity 1, at 250 + 1250,75 + 30 % of 1250,75 = 1875,975, of the generic product
-    // of the materials' VAT (21 %: product 1).
+    // One line, quantity 1, at 250 + 1250,75 raised by 30 % rounded once (1625,98) = 1875,98, of the
+    // generic product of the materials' VAT (21 %: product 1).
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT prdProductoId FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
     EXPECT_EQ(C(scalar(QStringLiteral("SELECT rfvPrecioUnitario FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac})
                     .toString().toLatin1().constData()),
-              C("1875.975"));
+              C("1875.98"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {fac}).toInt(), 1);
     EXPECT_TRUE(messages.shown.empty());
 
@@ -329,16 +338,17 @@ TEST_F(Tableros, ConfirmationTakesOnlyTheJobsOwnInvoice)
     exec(QStringLiteral("INSERT INTO vel_tablero (cliClienteId, talNombre, talFecha, tesTableroEstadoId, sucSucursalId) "
                         "VALUES (61, 'DE OTRO', CURDATE(), 1, 1)"));
     const int deOtro = scalar(QStringLiteral("SELECT MAX(talTableroId) FROM vel_tablero")).toInt();
-    // An invoice of the customer with product 2 and with (or without) a second line.
-    auto factura = [](std::initializer_list<int> productos) {
+    // An invoice of the customer with product 2 and with (or without) a second line, each line at
+    // `precio`.
+    auto factura = [](std::initializer_list<int> productos, double precio = 0) {
         exec(QStringLiteral("INSERT INTO vel_facturaventa (cliClienteId, fvtFecha, tpfTipoFacturaId, fvtListaPreciosId, fvtTotal, fvtTipo, "
                             "sucSucursalId) VALUES (?, CURDATE(), 1, 1, 100, 2, 1)"),
              {kCliente});
         const int id = scalar(QStringLiteral("SELECT MAX(fvtFacturaVentaId) FROM vel_facturaventa")).toInt();
         for (int p : productos)
-            exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPRECIODTOBONIVA, rfvTotal, "
-                                "rfvPrecioSinIva) VALUES (?, ?, 1, 100, 100, 100)"),
-                 {id, p});
+            exec(QStringLiteral("INSERT INTO vel_renglonfacventa (fvtFacturaVentaId, prdProductoId, rfvCantidad, rfvPrecioUnitario, "
+                                "rfvPRECIODTOBONIVA, rfvTotal, rfvPrecioSinIva) VALUES (?, ?, 1, ?, 100, 100, 100)"),
+                 {id, p, precio});
         return id;
     };
     auto confirmar = [](int job, int fac) {
@@ -351,8 +361,12 @@ TEST_F(Tableros, ConfirmationTakesOnlyTheJobsOwnInvoice)
         EXPECT_EQ(confirmar(c.job, c.fac), -3) << c.caso;
         EXPECT_EQ(estado(c.job), 1) << c.caso;
     }
-    // The job's materials carry 21 %: its product is 1, the generic product of that rate.
-    EXPECT_EQ(confirmar(b, factura({1})), b);
+    // The job's materials carry 21 %: its product is 1, the generic product of that rate, at the
+    // job's price: 250 of materials and 1250,75 of other costs raised by the list's 30 % (1625,98);
+    // a cent off is refused.
+    EXPECT_EQ(confirmar(b, factura({1}, 1875.97)), -6);
+    EXPECT_EQ(estado(b), 1);
+    EXPECT_EQ(confirmar(b, factura({1}, 1875.98)), b);
     EXPECT_EQ(estado(b), 2);
 }
 
@@ -365,7 +379,7 @@ TEST_F(Tableros, ConfirmationChargesTheJobsVatToItsSalesmanAndMovesNoStock)
         clsAppVentasTablero t;
         t.IniciaGrillaProductos(nullptr);
         t.IniciaGrillaOtrosGastos(nullptr);
-        const auto l = SwitchboardMath::linea(C("16000"), {}, {}, alic, 2, 2);
+        const auto l = SwitchboardMath::linea(C("16000"), {}, {}, alic, 2);
         t.addProducto(3, 2, QStringLiteral("TB3"), C("16000"), {}, {}, l.puConDto, l.total, alic, l.impIva, l.puConIva,
                       l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
         return t.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QString(), t.talImporteSinIva, {},
@@ -960,7 +974,7 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
 
     // Refusals leave the lines as they were.
     struct Caso { const char* cant; const char* dto; QString mensaje; };
-    for (const Caso& c : {Caso{"2", "100", QStringLiteral("Precio total debe ser mayor a 0")},
+    for (const Caso& c : {Caso{"2", "100", QStringLiteral("El descuento debe ser menor que 100")},
                           Caso{"0", "0", QStringLiteral("Cantidad debe ser mayor que cero")},
                           Caso{"", "0", QStringLiteral("El campo CANTIDAD es obligatorio")}}) {
         messages.shown.clear();
@@ -987,6 +1001,15 @@ TEST_F(Tableros, EntryWindowPricesLinesTotalsAndStoresANewJobThenStartsEmpty)
     EXPECT_EQ(t->dblMontoCompra, C("300")); // product 3's cost 12,5 x 8 + product 1's 100 x 2
     EXPECT_EQ(caja(&f, "txtSubTotal")->text(), QStringLiteral("300,00"));
     ASSERT_TRUE(m->setData(m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("50")));
+    EXPECT_EQ(t->talImporteSinIva, C("200"));
+    EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,80"));
+    // A discount of 100 or more typed into the cell is refused at once in words, as the entry's
+    // box refuses it: the line and the totals keep their values.
+    messages.shown.clear();
+    auto* grid = hijo<QTableView>(&f, "grdProductos");
+    ASSERT_TRUE(qvtest::typeIntoCell(grid, m->index(1, columna(m, QStringLiteral("Dto."))), QStringLiteral("150")));
+    QApplication::processEvents();
+    EXPECT_TRUE(mostrado(messages, QStringLiteral("El descuento debe ser menor que 100"))) << messages.said();
     EXPECT_EQ(t->talImporteSinIva, C("200"));
     EXPECT_EQ(caja(&f, "txtTotalTotal")->text(), QStringLiteral("217,80"));
 
@@ -1769,7 +1792,7 @@ int jobDosTasas(Currency bonif = {})
     t.IniciaGrillaProductos(nullptr);
     t.IniciaGrillaOtrosGastos(nullptr);
     for (const auto& [prod, pu, cant, alic] : {std::tuple{1, C("100"), 2.0, Currency(21)}, std::tuple{2, C("10"), 4.0, C("10.5")}}) {
-        const auto l = SwitchboardMath::linea(pu, {}, {}, alic, cant, 2);
+        const auto l = SwitchboardMath::linea(pu, {}, {}, alic, cant);
         t.addProducto(prod, cant, QStringLiteral("ZZ%1").arg(prod), pu, {}, {}, l.puConDto, l.total, alic, l.impIva, l.puConIva,
                       l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
     }
@@ -1897,8 +1920,9 @@ TEST_F(Tableros, TheServerTakesABonusFromZeroToLessThanAHundredAndTheConfirmatio
         const Currency guardada = bonif(id);
         messages.shown.clear();
         const int nuevo = guardar(t, QStringLiteral("Tablero bonificado"), C(c.bonif));
+        const TotalesConIva b = despuesDeBonif(t, C(c.bonif));
         const int editado = t.updatePresupuesto(id, kCliente, {}, QDate(2026, 12, 30), {}, t.talImporteSinIva, C(c.bonif), {},
-                                                t.talImporteIva, t.talImporteTotal, 1, 2, {}, t.talNombre, t.talImporteManoObra);
+                                                b.iva, b.total, 1, 2, {}, t.talNombre, t.talImporteManoObra);
         if (c.tomada) {
             ASSERT_GT(nuevo, 0);
             EXPECT_EQ(bonif(nuevo), C(c.bonif));
@@ -2062,7 +2086,7 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
     struct Caso {
         std::vector<const char*> tecleado; // typed in order, each left by Tab
         const char* sinDejar;              // then typed and, without leaving the box, "Agregar" clicked
-        double cantidad;                   // the line "Agregar" may leave besides none (25 of "2,5" never)
+        double cantidad;                   // the line's quantity once a valid one is typed (25 of "2,5" never)
         bool guardar;                      // the line must be there, and it is stored and printed
     };
     const Caso casos[] = {{{"2,5"}, nullptr, 2, false}, {{"-1"}, nullptr, 1, false}, {{"2", "2,5"}, nullptr, 2, false},
@@ -2078,22 +2102,25 @@ TEST_F(Tableros, ARefusedQuantityLeavesNoLineAndTheNextOneIsQuantityTimesPrice)
             auto* cant = caja(w, v.cantidad);
             messages.shown.clear();
             for (const char* t : c.tecleado) qvtest::typeIntoBox(cant, QLatin1String(t));
+            double guardada = 0; // what the box kept: its value before a refused entry
             if (c.sinDejar) {
                 cant->setFocus();
                 cant->selectAll();
                 QTest::keyClicks(cant, QLatin1String(c.sinDejar));
+                parseNumber(cant->text(), &guardada);
                 QTest::mouseClick(hijo<QPushButton>(w, "cmdAgrContac"), Qt::LeftButton);
                 QApplication::processEvents();
                 clic(w, "cmdAgrContac"); // the clerk clicks again once the message is read
             } else {
                 if (c.guardar) EXPECT_EQ(cant->text(), QStringLiteral("2"));
+                parseNumber(cant->text(), &guardada);
                 clic(w, "cmdAgrContac");
             }
             EXPECT_FALSE(messages.shown.empty()) << "the refusal is said";
             // Nothing, or the quantity the clerk meant times the price: shown and held alike.
             const double q = v.cantidadLinea();
             if (c.guardar) EXPECT_EQ(q, c.cantidad) << messages.said();
-            else EXPECT_TRUE(q == 0 || q == c.cantidad) << q << " " << messages.said();
+            else EXPECT_TRUE(q == 0 || q == guardada) << q << " " << messages.said();
             EXPECT_EQ(v.valor(), Currency::fromDouble(q * 100));
             Currency mostrado;
             EXPECT_TRUE(parseAmount(v.mostrado(), &mostrado)) << v.mostrado().toStdString();
@@ -2191,7 +2218,7 @@ TEST_F(Tableros, ConfirmationChargesTheCustomersPerception)
     clsAppVentasTablero j;
     j.IniciaGrillaProductos(nullptr);
     j.IniciaGrillaOtrosGastos(nullptr);
-    const auto l = SwitchboardMath::linea(C("500"), {}, {}, Currency(21), 2, 2);
+    const auto l = SwitchboardMath::linea(C("500"), {}, {}, Currency(21), 2);
     j.addProducto(3, 2, QStringLiteral("TB3"), C("500"), {}, {}, l.puConDto, l.total, Currency(21), l.impIva, l.puConIva,
                   l.sTotalSinIva, l.totalIva, l.total, 1, {}, {}, 0, 0, 0);
     const int id = j.addPresupuesto(kCliente, QDate::currentDate(), QDate(2026, 12, 30), QString(), j.talImporteSinIva, {},

@@ -12,29 +12,28 @@ namespace {
 Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
 } // namespace
 
-TEST(SwitchboardMath, TypedLineRoundsEachStepToTheAmountDecimals)
+TEST(SwitchboardMath, TypedLineRoundsEachStepToTheCent)
 {
     struct Caso {
         const char *pu, *dto, *rec, *iva;
         double cant;
-        int dec;
         const char *puConDto, *impIva, *puConIva, *sTotal, *totalIva, *total;
     };
     const Caso casos[] = {
         // 0,05 x 20 with a discount of 100: everything is 0.
-        {"20", "100", "0", "21", 0.05, 2, "0", "0", "0", "0", "0", "0"},
+        {"20", "100", "0", "21", 0.05, "0", "0", "0", "0", "0", "0"},
         // The surcharge applies to the discounted price: 100 - 10 % = 90, + 5 % = 94,5.
-        {"100", "10", "5", "21", 2, 2, "94.5", "19.85", "114.35", "189", "39.69", "228.69"},
+        {"100", "10", "5", "21", 2, "94.5", "19.85", "114.35", "189", "39.69", "228.69"},
         // A fractional quantity: the net subtotal is rounded once, the VAT on it (2,5 m at 11,05).
-        {"10.33", "0", "0", "21", 0.05, 2, "10.33", "2.17", "12.5", "0.52", "0.11", "0.63"},
-        {"11.05", "0", "0", "21", 2.5, 2, "11.05", "2.32", "13.37", "27.63", "5.8", "33.43"},
+        {"10.33", "0", "0", "21", 0.05, "10.33", "2.17", "12.5", "0.52", "0.11", "0.63"},
+        {"11.05", "0", "0", "21", 2.5, "11.05", "2.32", "13.37", "27.63", "5.8", "33.43"},
         // The VAT exactly and rounded once: 10,62495 is 10,62 (not 10,6250, then 10,63).
-        {"101.19", "0", "0", "10.5", 1, 2, "101.19", "10.62", "111.81", "101.19", "10.62", "111.81"},
-        // Three decimals.
-        {"1.2345", "0", "0", "10.5", 3, 3, "1.235", "0.13", "1.365", "3.705", "0.389", "4.094"},
+        {"101.19", "0", "0", "10.5", 1, "101.19", "10.62", "111.81", "101.19", "10.62", "111.81"},
+        // A unit price of four decimals: the net price is to the cent, and so is every amount after it.
+        {"1.2345", "0", "0", "10.5", 3, "1.23", "0.13", "1.36", "3.69", "0.39", "4.08"},
     };
     for (const Caso& c : casos) {
-        const auto l = M::linea(C(c.pu), C(c.dto), C(c.rec), C(c.iva), c.cant, c.dec);
+        const auto l = M::linea(C(c.pu), C(c.dto), C(c.rec), C(c.iva), c.cant);
         SCOPED_TRACE(c.pu);
         EXPECT_EQ(l.puConDto, C(c.puConDto));
         EXPECT_EQ(l.impIva, C(c.impIva));
@@ -86,7 +85,7 @@ TEST(SwitchboardMath, ConfirmationPriceRaisesOnlyTheOtherCosts)
         {"1000", "200", "30", "1260"},    // materials, labour and a 30 % list
         {"1000", "0", "30", "1000"},      // no other costs: the materials only
         {"1000", "200", "0", "1200"},     // a missing list: surcharge 0
-        {"0", "33.3333", "10", "36.6666"}, // four decimals kept
+        {"0", "33.3333", "10", "36.67"},   // to the cent, rounded once
     };
     for (const Caso& c : casos) EXPECT_EQ(M::precioConfirmacion(C(c.mat), C(c.otros), C(c.recargo)), C(c.precio)) << c.otros;
 }
@@ -103,15 +102,17 @@ TEST(SwitchboardMath, ConfirmationPricesPerRateAreTheNetAfterTheJobsDiscount)
         // 10 % off the materials only: the other costs keep their price.
         {dos, "100", "30", "10", {C("310"), C("36")}},
         {{{C("21"), C("99.99")}}, "0", "0", "12.5", {C("87.49")}},
-        {{{C("21"), C("0")}}, "33.3333", "10", "0", {C("36.6666")}},
+        {{{C("21"), C("0")}}, "33.3333", "10", "0", {C("36.67")}},
+        // The discount rounded once: 1,05 less 50 % is 0,53, never 0,52.
+        {{{C("21"), C("1.05")}}, "0", "0", "50", {C("0.53")}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(M::preciosConfirmacion(c.tramos, C(c.otros), C(c.recargo), C(c.bonif), 2), c.precios) << c.otros << c.bonif;
+        EXPECT_EQ(M::preciosConfirmacion(c.tramos, C(c.otros), C(c.recargo), C(c.bonif)), c.precios) << c.otros << c.bonif;
 }
 
 TEST(SwitchboardMath, GlobalDiscount)
 {
-    EXPECT_EQ(M::conDescuento(C("1000"), 10, 2), C("900"));
-    EXPECT_EQ(M::conDescuento(C("210"), 10, 2), C("189"));
-    EXPECT_EQ(M::conDescuento(C("99.99"), 0, 2), C("99.99"));
+    EXPECT_EQ(M::conDescuento(C("1000"), C("10")), C("900"));
+    EXPECT_EQ(M::conDescuento(C("210"), C("10")), C("189"));
+    EXPECT_EQ(M::conDescuento(C("99.99"), {}), C("99.99"));
 }

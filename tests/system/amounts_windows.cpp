@@ -13,6 +13,8 @@
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/EscapeGuard.h"
+#include "core/FormControls.h"
+#include "core/InputBoxes.h"
 #include "core/WindowRegistry.h"
 #include "core/modConect.h"
 #include "login/clsUsuario.h"
@@ -30,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -511,6 +514,107 @@ TEST_F(ImportesTecleados, UnPorcentajeRechazadoConservaLoQueTenia)
     EXPECT_EQ(probadas, 1);
 }
 
+// Every amount, percentage and quantity box of the product form, the price list windows, the
+// customer form and the document windows' entry strips, found by the shared number rule it is
+// marked with: letters, a lone minus sign and a second comma are refused in words, and the box
+// keeps the value it held, never a part of the entry ("12a" over 7 is 7, never 12); nothing is
+// stored. (The sales price lists window has grid cells only, typed by the cell sweep.) A box named as an amount (a price, a discount, a quantity, a rate...) that is not marked
+// is a box that reads what it is typed by a rule of its own: none is left.
+TEST_F(ImportesTecleados, CadaCajaDeImporteRechazaLaEntradaEnteraYConservaSuValor)
+{
+    static const QRegularExpression comoImporte(
+        QStringLiteral("prec|dto|bon|cant|monto|importe|total|porc|alic|renta|comis|cotiz|recargo|^txtrec|prvdto|flete|costo"),
+        QRegularExpression::CaseInsensitiveOption);
+    const char* const malos[] = {"abc", "12a", "-", "3x", "1,2,3"};
+    const auto huella = [] {
+        Recordset rs = TestDb::admin().query(QStringLiteral("CHECKSUM TABLE vel_productos, vel_catalogoproducto, vel_productoproveedor, "
+                                                            "vel_clientes, vel_facturaventa, vel_ordenventa, vel_presupuesto, "
+                                                            "vel_remitoventa, vel_notacreditoventa, vel_notadebitoventa, vel_facturacompra"));
+        QStringList partes;
+        for (int r = 0; r < rs.RecordCount(); ++r) partes << rs.at(r, 0).toString() + QLatin1Char('=') + rs.at(r, 1).toString();
+        return partes.join(QLatin1Char(' '));
+    };
+    const QString antes = huella();
+    int barridas = 0;
+    QStringList vistas;
+    const auto barrer = [&](QWidget* w) {
+        ++barridas;
+        vistas << QString::fromLatin1(w->metaObject()->className());
+        int cajas = 0;
+        for (QWidget* c : formControls(w)) {
+            auto* box = qobject_cast<QLineEdit*>(c);
+            if (!box || box->isReadOnly() || box->testAttribute(Qt::WA_ForceDisabled) || box->objectName().isEmpty()
+                || box->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            // A box disabled of its own is shown, never typed (a frame disabled until the header is
+            // accepted is reached as the clerk reaches it). "Mas Descuentos" takes a chain of
+            // discounts ("10+5"), read by the chain's own rule.
+            if (box->objectName() == QLatin1String("txtMasDtos")) continue;
+            const bool marcada = numberRules(box) >= 0;
+            if (!marcada) {
+                EXPECT_FALSE(comoImporte.match(box->objectName()).hasMatch() && !isDateBox(box))
+                    << w->metaObject()->className() << "::" << box->objectName().toStdString() << " reads amounts by no shared rule";
+                continue;
+            }
+            ++cajas;
+            alcanzar(box);
+            // A value typed as a clerk types it, then each bad entry over it: the box keeps it.
+            teclear(box, QStringLiteral("7"));
+            const QString valor = box->text();
+            for (const char* malo : malos) {
+                SCOPED_TRACE(std::string(w->metaObject()->className()) + "::" + box->objectName().toStdString() + " <- " + malo);
+                messages.shown.clear();
+                teclear(box, QString::fromLatin1(malo));
+                EXPECT_FALSE(messages.shown.empty());
+                EXPECT_EQ(box->text(), valor);
+            }
+        }
+        EXPECT_GT(cajas, 0) << w->metaObject()->className() << " has no amount box";
+        markEscapeGuardClean(w);
+    };
+    messages.answer = vbNo;
+    const char* const menus[] = {"mnCargarProducto", "mnNuevaListasCatalogo", "mnActualizarPrecio", "mnProveedorActualizarPrecios",
+                                 "mnProveedorActualizarPreciosVenta", "mnVentasFacturasCargar",
+                                 "mnVentasNotaPedidoCargar", "mnVentasCargarPresupuestoVenta", "mnVentasRemitoCargar",
+                                 "mnVentasCargarNotaCredito", "mnVentasCargarND", "mnCompraFacturaCargar",
+                                 "mnCompraNotaCreditoCargar", "mnPreCompraNotaDeCompraCargar"};
+    for (const char* menu : menus) {
+        SCOPED_TRACE(menu);
+        const int previas = barridas;
+        bool una = false;
+        abrir(QString::fromLatin1(menu), [&](QWidget* w) {
+            if (una) return; // a window it opens in turn is not its own
+            una = true;
+            barrer(w);
+            w->close();
+            settle();
+        });
+        if (barridas == previas)
+            for (QMdiSubWindow* sub : s_main->mdiArea()->subWindowList())
+                if (sub->widget() && sub->widget()->isVisible()) {
+                    barrer(sub->widget());
+                    break;
+                }
+        EXPECT_EQ(barridas, previas + 1) << "the menu opened no window";
+        for (QMdiSubWindow* s : s_main->mdiArea()->subWindowList()) {
+            if (s->widget()) markEscapeGuardClean(s->widget());
+            s->close();
+        }
+        settle();
+    }
+    // The customer form (its perception's "Alícuota"), as the customers' menu opens it.
+    QPointer<QWidget> cliente = WindowRegistry::instance().create(QStringLiteral("frmClientesCargar"));
+    ASSERT_TRUE(cliente);
+    cliente->setProperty("vAccion", 1);
+    cliente->show();
+    settle();
+    barrer(cliente);
+    delete cliente;
+    settle();
+    EXPECT_EQ(huella(), antes) << "a refused entry stored something";
+    EXPECT_EQ(barridas, int(std::size(menus)) + 1) << vistas.join(QLatin1Char(' ')).toStdString();
+}
+
 // A window the menu opens as its shared instance and that starts afresh at each opening is built
 // anew the second time: nothing the last clerk typed is there.
 TEST_F(ImportesTecleados, UnaVentanaCompartidaQueSeDescargaVuelveNueva)
@@ -614,7 +718,8 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
             EXPECT_EQ(box->selectedText(), QStringLiteral("12"));
         }
     }
-    // The customer code of "Facturar Nota de Pedido" drops a key that is not a number's.
+    // The customer code of "Facturar Nota de Pedido" refuses a key that is not a number's with the
+    // entry it ends; the key typed after the message starts a new entry.
     {
         std::unique_ptr<QWidget> w(WindowRegistry::instance().create(QStringLiteral("frmVentasRemitoVentas")));
         QLineEdit* codigo = child<QLineEdit>(w.get(), "txtCodigoCli");
@@ -625,7 +730,7 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
             QTest::keyClicks(codigo, QString(k));
             QApplication::processEvents();
         }
-        EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+        EXPECT_EQ(codigo->text(), QStringLiteral("2"));
     }
     // Enter in the sales order search moves to the next control.
     {
@@ -647,8 +752,8 @@ TEST_F(ImportesTecleados, TeclasComoEnLasDemasVentanas)
 
 // Packages are counted whole in every window that counts them, the document's count and a package
 // line's alike: "2,5" typed in one burst has its comma refused in words, and the "5" behind it
-// with it, the box holding the 2 typed before it; pasted, it is refused in words as the box is
-// left, and the box gets back what it had: never 2,5 nor 25.
+// with it, the box getting back the 3 it held (never the 2 typed before the comma); pasted, it is
+// refused in words as the box is left, and the box gets back what it had: never 2,5 nor 25.
 TEST_F(ImportesTecleados, LosBultosSeCuentanEnterosEnCadaVentana)
 {
     struct Caja {
@@ -684,7 +789,7 @@ TEST_F(ImportesTecleados, LosBultosSeCuentanEnterosEnCadaVentana)
                 settle();
                 ASSERT_FALSE(messages.shown.empty()) << "taken as \"" << box->text().toStdString() << "\"";
                 EXPECT_EQ(messages.shown.back().text, QStringLiteral("%1: ingrese un número entero").arg(QString::fromUtf8(c.campo)));
-                EXPECT_EQ(box->text(), pegado ? QStringLiteral("3") : QStringLiteral("2"));
+                EXPECT_EQ(box->text(), QStringLiteral("3"));
             }
             // A whole count is taken as typed.
             messages.shown.clear();

@@ -74,15 +74,18 @@ struct Probe {
         focus(box, QEvent::FocusIn);
         box->selectAll();
         // Key by key, as a clerk types: once a message is shown the keys that follow would go to
-        // the message box. A refused key is refused alone: the box holds what was typed before it.
-        QString kept;
+        // the message box. A refused key refuses the entry it ends: the box holds what it held as
+        // it was entered, never a part of the entry.
+        bool refusedAtKey = false;
         for (QChar c : typed) {
-            kept = box->text();
             QTest::keyClicks(box, QString(c));
-            if (msgs.shown.size() > shown) break;
-            kept = box->text();
+            if (msgs.shown.size() > shown) {
+                refusedAtKey = true;
+                break;
+            }
         }
-        EXPECT_EQ(box->text(), kept) << where.toStdString() << ": a refused key changed what was typed before it";
+        if (refusedAtKey) EXPECT_EQ(box->text(), before) << where.toStdString() << ": a refused key left a part of the entry";
+        const QString kept = box->text();
         focus(box, QEvent::FocusOut);
         settle();
         const QString after = box->text();

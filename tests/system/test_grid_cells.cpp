@@ -81,11 +81,11 @@ TEST(GridCells, ARefusedReceivedQuantityKeepsItsValueAndTheNextEntryIsStored)
 {
     ModalMessages msgs;
     ReceiptGrid g;
-    // The letter is refused at once, in words, and alone: the cell takes the 5 its editor shows,
-    // never 0 nor a remembered refusal. (Its product, not listed without a server, counts whole
-    // units: the whole-number rule speaks.)
+    // The letter is refused at once, in words, with the entry it ends: the cell keeps its 10,
+    // never the 5 typed before the letter, nor 0, nor a remembered refusal. (Its product, not
+    // listed without a server, counts whole units: the whole-number rule speaks.)
     g.type(QStringLiteral("5a"));
-    EXPECT_EQ(g.stored(), Currency(5));
+    EXPECT_EQ(g.stored(), Currency(10));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0], typingProblem(QStringLiteral("5a"), NumberWhole, QStringLiteral("Cant. Recibida")));
     // A good number goes in.

@@ -3,8 +3,8 @@ DELIMITER $$
 -- the credit in the customer's favour, the discount, the framework agreements, the fiscal
 -- printer's letters, and the product lookups of the sales lines (stock, price with taxes).
 --
--- Debt: what is still owed of the instalments of the customer's invoices and debit notes that
--- are neither annulled nor held or rejected by the credit control (cuvMonto - cuvPagado).
+-- Debt: what is still owed of the instalments of the customer's debit notes (not annulled) and of
+-- the invoices that count in its account (fnCtaCteFacturaCuenta), cuvMonto - cuvPagado.
 
 -- Credit state of a customer state: casHabilitaCueta 0 cash only, 1 current account, 2 suspended.
 CREATE OR REPLACE PROCEDURE getVentasCuentaAutorizada(IN pcesClienteEstadoId INT)
@@ -21,7 +21,7 @@ BEGIN
   SELECT IFNULL(SUM(d.saldo), 0) AS Deuda FROM (
     SELECT c.cuvMonto - c.cuvPagado AS saldo
       FROM vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
-     WHERE f.cliClienteId = pcliClienteId AND f.fvtAnulada = 0 AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
+     WHERE f.cliClienteId = pcliClienteId AND fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId)
        AND c.cuvMonto > c.cuvPagado
     UNION ALL
     SELECT c.cuvMonto - c.cuvPagado
@@ -37,7 +37,7 @@ BEGIN
   SELECT IFNULL(MIN(d.fecha), CURDATE()) AS FechaDeuda FROM (
     SELECT f.fvtFecha AS fecha
       FROM vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
-     WHERE f.cliClienteId = pcliClienteId AND f.fvtAnulada = 0 AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
+     WHERE f.cliClienteId = pcliClienteId AND fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId)
        AND c.cuvMonto > c.cuvPagado
     UNION ALL
     SELECT n.ndvFecha

@@ -23,6 +23,15 @@ BEGIN
   RETURN pNroDoc;
 END$$
 
+-- Whether an invoice moves its customer's account: not annulled, not held by the credit check nor
+-- rejected (fnFacturaRetenida: no debt until a supervisor authorises it), and not a stockpile sale
+-- that owes as its internal debit note. The statement, every customer's account and the account
+-- movements count invoices by this rule alone, so that each gives the customer the same balance.
+CREATE OR REPLACE FUNCTION fnCtaCteFacturaCuenta(pAnulada INT, pEstado INT, pTipoAcopio INT, pNotaDebito INT) RETURNS TINYINT
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+RETURN IFNULL(pAnulada, 0) = 0 AND NOT fnFacturaRetenida(pEstado)
+       AND NOT (IFNULL(pTipoAcopio, 0) = 4 AND pNotaDebito IS NOT NULL)$$
+
 -- Prepares the customer's account statement on this connection: every document that moves the
 -- customer's balance: the invoices and debit notes (not annulled, not held or rejected) that
 -- still owe something, with what their instalments were paid and owe (one sent for authorisation
@@ -66,7 +75,7 @@ BEGIN
         JOIN vel_facturaventa f ON f.fvtFacturaVentaId = o.id
         JOIN vel_cuotasventa c ON c.fvtFacturaVentaId = f.fvtFacturaVentaId
         LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = f.pvtPuntoVentaId
-       WHERE f.fvtAnulada = 0 AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
+       WHERE fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId)
        GROUP BY f.fvtFacturaVentaId
       HAVING Deuda > 0
       UNION ALL
@@ -161,9 +170,8 @@ BEGIN
     SELECT f.fvtFecha AS fecha, f.fvtFechaImpresion, 'FV' AS tipo, f.fvtNroFactura AS nro, f.pvtPuntoVentaId AS pto,
            f.fvtTotal, 1 AS orden, f.fvtFacturaVentaId AS id
       FROM vel_facturaventa f IGNORE INDEX (ix_fvt_tipofactura)
-     WHERE f.cliClienteId = pcliClienteId AND f.tpfTipoFacturaId = ptpfTipoFacturaId AND f.fvtAnulada = 0
-       AND f.fvsFacturaVentaEstadoId NOT IN (1, 3)
-       AND NOT (f.fvtTipoAcopio = 4 AND f.ndvNotaDebitoId IS NOT NULL)  -- a stockpile sale owes as its internal note
+     WHERE f.cliClienteId = pcliClienteId AND f.tpfTipoFacturaId = ptpfTipoFacturaId
+       AND fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId)
     UNION ALL
     SELECT n.ndvFecha, n.ndvFechaImpresion, 'ND', n.ndvNroFactura, n.pvtPuntoVentaId, n.ndvTotal, 2, n.ndvNotaDebitoId
       FROM vel_notadebitoventa n

@@ -4,19 +4,27 @@ DELIMITER $$
 -- fnDocumentoNumero: a plain number), "sin número" while it has none, never its record id. The
 -- report account reads tables only, so these prints take their rows from these procedures.
 
--- "Movimientos de Cuenta" (rptVentasMovimientoCliente.rpt): a customer's invoices, debit and
--- credit notes (not annulled) and collections from a date, oldest first.
+-- "Movimientos de Cuenta" (rptVentasMovimientoCliente.rpt): what moved a customer's account from a
+-- date, oldest first, by the rule of the customer's statement (RptCuentaCorrienteCliente), so that
+-- from the customer's first document the movements give the statement's balance: the invoices that
+-- count in the account (fnCtaCteFacturaCuenta: none held or rejected; one sent for authorisation
+-- named "(retenida)" as the statement names it) and the debit notes owe; the credit notes and the
+-- receipts on account are paid; a collection pays the money it brought in, its amount less the
+-- credit notes and receipts it used (those were paid when issued), the surplus it left on account
+-- included (its receipt is that part of the collection, not listed again). Nothing annulled.
 CREATE OR REPLACE PROCEDURE getRptVentasMovimientoCliente(IN pClienteId INT, IN pDesde DATE)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
-  SELECT m.Fecha, m.Documento, m.Debe, m.Haber, c.cliNombre FROM (
-    SELECT f.fvtFecha AS Fecha, CONCAT('FV', IFNULL(t.tptLetra, ''), ' ', fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura)) AS Documento,
+  SELECT m.Fecha, m.Documento, m.Debe, m.Haber, m.Debe - m.Haber AS Saldo, c.cliNombre FROM (
+    SELECT f.fvtFecha AS Fecha,
+           CONCAT('FV', IFNULL(t.tptLetra, ''), ' ',
+                  fnCtaCteNroDocRetenido(fnCtaCteNroDoc(pv.pvtNro, f.fvtNroFactura), f.fvtAutorizar)) AS Documento,
            f.fvtTotal AS Debe, CAST(0 AS DECIMAL(19,4)) AS Haber, f.cliClienteId, f.fvtFacturaVentaId AS orden
       FROM vel_facturaventa f
       LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = f.tpfTipoFacturaId
       LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = f.pvtPuntoVentaId
-     WHERE f.fvtAnulada = 0 AND f.cliClienteId = pClienteId AND f.fvtFecha >= pDesde
-       AND NOT (f.fvtTipoAcopio = 4 AND f.ndvNotaDebitoId IS NOT NULL)
+     WHERE f.cliClienteId = pClienteId AND f.fvtFecha >= pDesde
+       AND fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId)
     UNION ALL
     SELECT n.ndvFecha, CONCAT('ND', IFNULL(t.tptLetra, ''), ' ', fnCtaCteNroDoc(pv.pvtNro, n.ndvNroFactura)), n.ndvTotal, 0,
            n.cliClienteId, n.ndvNotaDebitoId
@@ -32,7 +40,16 @@ BEGIN
       LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId
      WHERE n.ncvAnulada = 0 AND n.cliClienteId = pClienteId AND n.ncvFecha >= pDesde
     UNION ALL
-    SELECT co.cobFecha, CONCAT('COBRO ', fnDocumentoNumero(co.cobNro)), 0, co.cobMonto, co.cliClienteId, co.cobCobroId
+    SELECT r.recFecha, CONCAT('RC', IFNULL(t.tptLetra, ''), ' ', LPAD(r.recReciboId, 8, '0')), 0, r.recMonto,
+           r.cliClienteId, r.recReciboId
+      FROM vel_recibo r
+      LEFT JOIN vel_tipofactura t ON t.tpfTipoFacturaId = r.tpfTipoFacturaId
+     WHERE r.recAnulado = 0 AND r.cobCobroId IS NULL AND r.cliClienteId = pClienteId AND r.recFecha >= pDesde
+    UNION ALL
+    SELECT co.cobFecha, CONCAT('COBRO ', fnDocumentoNumero(co.cobNro)), 0,
+           co.cobMonto - (SELECT IFNULL(SUM(d.dtcMonto), 0) FROM vel_detallecobro d
+                           WHERE d.cobCobroId = co.cobCobroId AND (d.ncvNotaCreditoId IS NOT NULL OR d.recReciboId IS NOT NULL)),
+           co.cliClienteId, co.cobCobroId
       FROM vel_cobro co
      WHERE co.cobAnulado = 0 AND co.cliClienteId = pClienteId AND co.cobFecha >= pDesde
   ) m

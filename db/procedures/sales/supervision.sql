@@ -87,8 +87,9 @@ BEGIN
           LEFT JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = cu.ndvNotaDebitoId
           JOIN vel_tipofactura t ON t.tpfTipoFacturaId = COALESCE(f.tpfTipoFacturaId, n.tpfTipoFacturaId)
           LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = COALESCE(f.pvtPuntoVentaId, n.pvtPuntoVentaId)
-         WHERE cu.cuvAbierta = 1 AND cu.cuvMonto > cu.cuvPagado AND IFNULL(f.fvtAnulada, 0) = 0 AND IFNULL(n.ndvAnulada, 0) = 0
-           AND IFNULL(f.fvsFacturaVentaEstadoId, 0) NOT IN (1, 3)
+         WHERE cu.cuvAbierta = 1 AND cu.cuvMonto > cu.cuvPagado AND IFNULL(n.ndvAnulada, 0) = 0
+           AND (f.fvtFacturaVentaId IS NULL
+                OR fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId))
         UNION ALL
         SELECT nc.cliClienteId, nc.ncvFecha, CONCAT('NC ', t.tptLetra, ' ', fnCtaCteNroDoc(pv.pvtNro, nc.ncvNroFactura)),
                -nc.ncvTotal, -nc.ncvMontoCancelado

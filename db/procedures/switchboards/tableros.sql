@@ -54,32 +54,30 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'tablerootros' ORDER BY xfNro;
 END$$
 
--- The documents' rule (shared/importes.sql) over a job read by setTableroRenglonesLeer: pCodigo
--- 0, -35 a material line that does not add up (fnRenglonConIvaCuadra), -36 a header that does not:
--- the net the lines' sum, the other costs theirs, the VAT the lines' VAT and the total the net plus
--- that VAT, both less the bonus as the entry window states them or both before it (the bonus is
--- stored beside them and the confirmation takes it off the lines); the window keeps its sums
--- rounded at each line.
+-- A job read by setTableroRenglonesLeer against what its own figures give
+-- (shared/renglones_con_iva.sql), with no slack: pCodigo 0; -35 a material line whose net price,
+-- VAT of one unit, price with VAT, subtotal, VAT or total is not the one its price, discount,
+-- surcharge, rate and quantity give, or whose quantity, discount or surcharge cannot be stored;
+-- -36 a header that is not its lines', as the entry window states it: the net the lines' sum
+-- before the bonus (what the material requests measure against), the other costs theirs, the VAT
+-- the lines' VAT less the bonus and the total the net less the bonus plus that VAT (each rounded
+-- once). A total before the bonus is refused: the bonus is stored beside it and billed.
 CREATE OR REPLACE PROCEDURE setTableroControlar(IN pSinIva DECIMAL(19,4), IN pBonif DECIMAL(19,4), IN pManoObra DECIMAL(19,4),
     IN pIva DECIMAL(19,4), IN pTotal DECIMAL(19,4), OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vN INT;
-  DECLARE vSub, vIva, vOtros DECIMAL(19,4);
+  DECLARE vSub, vIva, vOtros, vIvaBonif DECIMAL(19,4);
   SET pCodigo = 0;
   IF EXISTS (SELECT 1 FROM tmpTableroRenglones
-              WHERE NOT fnRenglonConIvaCuadra(ttrCantidad, ttrPrecio, ttrDto, ttrRec, ttrPrecioUSinIva, ttrSTotalSinIVA,
-                                              ttrAlicIva, ttrTotalIva, ttrTotal)) THEN
+              WHERE NOT fnConIvaCuadra(ttrCantidad, ttrPrecio, ttrDto, ttrRec, ttrAlicIva, ttrPrecioUSinIva, ttrImpIva,
+                                       ttrPrecioUConIva, ttrSTotalSinIVA, ttrTotalIva, ttrTotal)) THEN
     SET pCodigo = -35;
   ELSE
-    SELECT COUNT(*), IFNULL(SUM(ttrSTotalSinIVA), 0), IFNULL(SUM(ttrTotalIva), 0) INTO vN, vSub, vIva FROM tmpTableroRenglones;
+    SELECT IFNULL(SUM(ttrSTotalSinIVA), 0), IFNULL(SUM(ttrTotalIva), 0) INTO vSub, vIva FROM tmpTableroRenglones;
     SELECT IFNULL(SUM(ttoImporte), 0) INTO vOtros FROM tmpTableroOtros;
-    IF LEAST(IFNULL(pSinIva, 0), IFNULL(pIva, 0), IFNULL(pTotal, 0)) < 0
-       OR NOT fnSumaCuadra(pSinIva, vSub, vN)
-       OR NOT fnImporteCuadra(pManoObra, vOtros)
-       OR NOT ((fnSumaCuadra(pIva, vIva * (100 - IFNULL(pBonif, 0)) / 100, vN)
-                AND fnImporteCuadra(pTotal, ROUND(IFNULL(pSinIva, 0) * (100 - IFNULL(pBonif, 0)) / 100, 2) + IFNULL(pIva, 0)))
-               OR (fnSumaCuadra(pIva, vIva, vN) AND fnImporteCuadra(pTotal, IFNULL(pSinIva, 0) + IFNULL(pIva, 0)))) THEN
+    SET vIvaBonif = fnConIvaBonificado(vIva, pBonif);
+    IF NOT (IFNULL(pSinIva, 0) = vSub AND IFNULL(pManoObra, 0) = vOtros AND IFNULL(pIva, 0) = vIvaBonif
+            AND IFNULL(pTotal, 0) = fnConIvaBonificado(vSub, pBonif) + vIvaBonif) THEN
       SET pCodigo = -36;
     END IF;
   END IF;
@@ -353,13 +351,17 @@ END$$
 -- the session's branch is confirmed. Result: the job's id; -1 no such job or no invoice; -2 the
 -- job is no longer pending (confirmed or annulled); -3 the invoice is not this job's; -4 the job
 -- is another branch's; -5 the stored bonus is below 0 or of 100 or more (stored before the saves
--- refused it): the job is edited first; -20 without the right.
+-- refused it): the job is edited first; -6 a line of the invoice is not at the job's price for its
+-- rate (one unit at the rate's net less the job's bonus, rounded once; the highest rate's line also
+-- with the other costs raised by the surcharge of the invoice's list, rounded once); -20 without
+-- the right.
 CREATE OR REPLACE PROCEDURE setVentasTableroConfirmado(IN TableroId INT, IN pFacturaId INT)
   MODIFIES SQL DATA SQL SECURITY DEFINER
 proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vEstado, vCliente, vSucursal, vFactura, vOtros, vEsperadas, vLineas, vDistintos, vPropias INT;
-  DECLARE vBonif DECIMAL(19,4);
+  DECLARE vBonif, vOtrosGastos, vRecargo DECIMAL(19,4);
+  DECLARE vMal INT;
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
   BEGIN
@@ -405,6 +407,27 @@ proc: BEGIN
   IF vFactura = 0 OR vOtros > 0 OR vLineas <> vEsperadas OR vDistintos <> vEsperadas OR IFNULL(vPropias, 0) <> vEsperadas THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- The prices the invoice bills are the job's own: computed here, never taken as sent.
+  SELECT IFNULL(SUM(torImporte), 0) INTO vOtrosGastos FROM vel_tablerootrosgastos WHERE talTableroId = TableroId;
+  SELECT IFNULL((SELECT c.cloRecargo FROM vel_facturaventa f JOIN vel_catalogo c ON c.cloCatalogoId = f.fvtListaPreciosId
+                  WHERE f.fvtFacturaVentaId = pFacturaId), 0) INTO vRecargo;
+  SELECT COUNT(*) INTO vMal
+    FROM vel_renglonfacventa r
+    JOIN (SELECT fnTableroProductoDeTasa(t.tasa) AS prd,
+                 fnConIvaBonificado(t.neto, vBonif)
+                 + IF(t.tasa <=> (SELECT MAX(talAlicIva) FROM vel_tablerorenglon WHERE talTableroId = TableroId),
+                      ROUND(vOtrosGastos * (100 + vRecargo) / 100, 2), 0) AS precio
+            FROM (SELECT talAlicIva AS tasa, SUM(talSTotalSinIVA) AS neto FROM vel_tablerorenglon
+                   WHERE talTableroId = TableroId GROUP BY talAlicIva
+                  UNION ALL
+                  SELECT NULL, 0 FROM DUAL WHERE NOT EXISTS (SELECT 1 FROM vel_tablerorenglon WHERE talTableroId = TableroId)) t) e
+      ON e.prd = r.prdProductoId
+   WHERE r.fvtFacturaVentaId = pFacturaId AND NOT (r.rfvPrecioUnitario = e.precio AND r.rfvCantidad = 1);
+  IF vMal > 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -6 AS Resultado;
     LEAVE proc;
   END IF;
   UPDATE vel_tablero SET tesTableroEstadoId = 2, fvtFacturaVentaId = pFacturaId WHERE talTableroId = TableroId;

@@ -48,10 +48,11 @@ frmCompraBuscarFactura::frmCompraBuscarFactura(QWidget* parent)
     // A product code takes letters, digits and the characters [ \ ] ^ _.
     ui->txtCod->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z\\[\\\\\\]^_]*")), ui->txtCod));
-    // The number criterion is a number; the VAT-book frame's point of sale and number take digits.
+    // The number criterion is a number; the VAT-book frame's point of sale and number are whole
+    // numbers, read by the one rule of typed numbers (a letter is refused in words, never dropped).
     wireTxtNumber(ui->txtNroDesde);
-    for (QLineEdit* t : {ui->txtPtoVta, ui->txtNro})
-        t->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), t));
+    markCountBox(ui->txtPtoVta, QStringLiteral("Pto. Vta."));
+    markCountBox(ui->txtNro, QStringLiteral("Nro."));
     // The frame shows either the invoice date's calendar or the VAT-book period.
     auto periodo = [this] {
         const bool fecha = ui->Option7->isChecked();

@@ -87,6 +87,10 @@ frmCompraCargarFactura::frmCompraCargarFactura(QWidget* parent)
         for (int k = 0; k < 5; ++k) markPercentBox(dtos[k], QStringLiteral("Dto%1").arg(k + 1), kDescuentoMaximo, vbCritical);
     }
     markNumberBox(ui->txtDtoImporte, QStringLiteral("Importe"), NumberNegative);
+    // The count of due dates and the instalments' total (a copy of the invoice's, made when the
+    // list is built) are read by the one rule of typed numbers too.
+    markCountBox(ui->txtCantVtos, QStringLiteral("Cantidad de Vencimientos"));
+    markAmountBox(ui->txtTotalTotal, QStringLiteral("TOTAL"));
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->TXTCANT, [this] { return ProductoId; });
     for (QWidget* w : std::initializer_list<QWidget*>{

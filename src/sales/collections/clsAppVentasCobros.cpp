@@ -640,7 +640,14 @@ void clsAppVentasCobros::setCobroToEdit(int intCobroId, QLineEdit* txtCodigo, QL
     cab.MoveFirst();
     if (txtCodigo) txtCodigo->setText(CStr(cab[QStringLiteral("cliClienteId")]));
     if (txtCliente) txtCliente->setText(CStr(cab[QStringLiteral("cliNombre")]));
-    if (cboTipoDoc) MainFunctions().setComboBox(cboTipoDoc, CLng(cab[QStringLiteral("tpfTipoFacturaId")]));
+    if (cboTipoDoc) {
+        // The stored collection's type is named: the combo lists the customer's types first when
+        // nothing filled it (a window that shows a stored collection picks no customer).
+        const int tipo = CLng(cab[QStringLiteral("tpfTipoFacturaId")]);
+        if (cboTipoDoc->findData(tipo) < 0)
+            MainFunctions().llenacbo(cboTipoDoc, QStringLiteral("getTipoFacturaByCliID"), QVariantList{cab[QStringLiteral("cliClienteId")]});
+        MainFunctions().setComboBox(cboTipoDoc, tipo);
+    }
     if (!rsProductos) IniciaGrillaFacturas(nullptr);
     Recordset cuotas = CallProcedureRecordset(QStringLiteral("getVentasCobrosDetalleCuotasCobradas"), {intCobroId});
     Currency deuda = Currency::fromDouble(dblMontoTotalDeuda);

@@ -210,6 +210,8 @@ void frmVentasCargarCobro::initForm()
     } else if (vAccion == 3 || vAccion == 2) {
         m_obj->setCobroToEdit(intCobroId, ui->txtCodigo, ui->txtCliente, ui->cboTipoDoc, ui->txtMontoDetalle);
         m_obj->refrescarGrillas();
+        // What the collection's documents still owe now, which is what is pending of them.
+        ui->txtDeuda->setText(monto(Currency::fromDouble(m_obj->dblMontoTotalDeuda)));
         ui->txtMontoDetalle->setText(formatNumber(Currency::fromDouble(m_obj->dblMontoDetalle), SessionSettings().CANT_DECIMALES));
         ui->Command7->setVisible(false);
         ui->frmDatosCliente->setEnabled(false);
@@ -276,7 +278,11 @@ void frmVentasCargarCobro::cargarDocumentos()
 void frmVentasCargarCobro::mostrarTotales()
 {
     ui->txtCancelado->setText(ui->txtMontoDetalle->text());
-    ui->txtPendiente->setText(monto(importeDe(ui->txtDeuda->text()) - importeDe(ui->txtCancelado->text())));
+    // A stored collection is already paid into its documents: what is pending of them is what they
+    // still owe ("Deuda Total"), never that debt less the payment lines again.
+    const bool guardado = vAccion == 2 || vAccion == 3;
+    const Currency pendiente = importeDe(ui->txtDeuda->text()) - (guardado ? Currency() : importeDe(ui->txtCancelado->text()));
+    ui->txtPendiente->setText(monto(pendiente));
 }
 
 bool frmVentasCargarCobro::validarPago(int row, const QVariant& value)

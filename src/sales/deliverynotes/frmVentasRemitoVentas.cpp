@@ -139,6 +139,7 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->txtCantProd, [this] { return m_productoId; });
     markAmountBox(ui->txtBoni, QStringLiteral("Bonificación"));
+    markAmountBox(ui->txtBonif, QStringLiteral("Bon.")); // the customer's bonus, shown and typed as a number
     markAmountBox(ui->txtValorDeclarado, QStringLiteral("Valor declarado"));
     // Packages are counted whole: "2,5" is refused, never stored.
     markCountBox(ui->txtBultos, QStringLiteral("Bultos"));

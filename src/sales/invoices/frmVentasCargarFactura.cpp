@@ -459,12 +459,18 @@ void frmVentasCargarFactura::cambiarLista()
 // ---------------------------------------------------------------------------------------------
 // Product lookups.
 
+void frmVentasCargarFactura::mostrarStock()
+{
+    if (m_productoId <= 0) return;
+    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+}
+
 void frmVentasCargarFactura::listaPreciosYStock(bool comisionCero)
 {
     clsMainFunctions& mf = MainFunctions();
     if (m_productoId > 0 && ui->cboLista->currentIndex() >= 0) {
         ui->TXTPRECIOU->setText(CStr(QVariant::fromValue(m_cliente->getPreciosByLista(m_productoId, mf.GetCboValor(ui->cboLista)))));
-        ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+        mostrarStock();
         if (comisionCero) ui->txtCom->setText(QStringLiteral("0"));
     } else {
         ui->txtCantDESC->setText(QStringLiteral("0"));
@@ -479,7 +485,11 @@ void frmVentasCargarFactura::codigoLostFocus()
     const Recordset hallado = MainFunctions().BuscarProductoPorCodigo(ui->txtCod);
     // The code of the product the editor already holds (the focus left in the box, a price typed
     // since): the line keeps what the clerk typed; only another product reloads the line.
-    if (products::esProductoCargado(hallado, m_productoId)) return;
+    // Its stock is read again: goods may have arrived since it was taken.
+    if (products::esProductoCargado(hallado, m_productoId)) {
+        mostrarStock();
+        return;
+    }
     Recordset rs = hallado.RecordCount() == 0
                        ? hallado
                        : CallProcedureRecordset(QStringLiteral("getVentasProductoFacturaById"),
@@ -552,7 +562,7 @@ void frmVentasCargarFactura::cargarProductoDeLista()
     ui->TXTPRECIOU->setText(CStr(v("prdPrecio")));
     m_productoId = CLng(v("prdProductoId"));
     boolVieneBarcode = false;
-    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+    mostrarStock();
     if (ui->cboLista->currentIndex() < 0) ui->TXTPRECIOU->setText(QStringLiteral("0"));
     else ui->TXTPRECIOU->setText(CStr(QVariant::fromValue(m_cliente->getPreciosByLista(m_productoId, MainFunctions().GetCboValor(ui->cboLista)))));
     precioLostFocus();
@@ -657,6 +667,8 @@ void frmVentasCargarFactura::agregarRenglon()
         return;
     }
     if (mf.GetCboValor(ui->cboRemito) == 0 && CurrentUser().usuSucursal != 1) {
+        // The stock as it is now (goods may have arrived or left since the product was taken).
+        mostrarStock();
         if (cant > cur(ui->txtCantDESC->text())) {
             MsgBox(QStringLiteral("No tiene stock suficiente"), vbCritical);
             return;
@@ -736,7 +748,7 @@ void frmVentasCargarFactura::editarRenglon()
     ui->TXTBON->setText(CStr(v("Bon.")));
     ui->TXTCANT->setText(CStr(v("Cantidad")));
     ui->txtCom->setText(CStr(v("Comision")));
-    ui->txtCantDESC->setText(CStr(QVariant::fromValue(m_cliente->getStockByProdIdDepId(m_productoId, CurrentUser().usuDeposito))));
+    mostrarStock();
     calcularRenglon();
 }
 

@@ -90,6 +90,8 @@ private:
     void cargarProductoDeLista();
     void tomarProductoDeLista();
     void listaPreciosYStock(bool comisionCero);
+    // Shows the taken product's stock in the user's warehouse as the server has it now.
+    void mostrarStock();
     void precioLostFocus();
     void calcularRenglon();
     bool precioAlCentavo();

@@ -1,6 +1,8 @@
 #include "sales/quotes/QuoteLineMath.h"
 
 #include "core/Numbers.h"
+#include "core/Percent.h"
+#include "core/RenglonConIva.h"
 
 #include <cmath>
 
@@ -12,16 +14,17 @@ Currency dec(Currency v, int d) { return roundAmount(v, d); }
 Currency dec(double v, int d) { return Currency::fromDouble(roundAmount(v, d)); }
 } // namespace
 
-QuoteLineMath::Renglon QuoteLineMath::renglon(Currency PU, Currency D, Currency R, double Q, Currency A, int decimals)
+QuoteLineMath::Renglon QuoteLineMath::renglon(Currency PU, Currency D, Currency R, double Q, Currency A)
 {
+    const RenglonConIva l = renglonConIva(PU, D, R, A, Q);
     Renglon r;
-    r.p1 = dec(PU - D * PU / cien(), decimals);
-    r.puDto = dec(r.p1 + R * r.p1 / cien(), decimals);
-    r.impIva = dec(A * r.puDto / cien(), decimals);
-    r.puConIva = r.puDto + r.impIva;
-    r.subTotal = Q * r.puDto.toDouble();
-    r.totalIva = dec(A.toDouble() * r.subTotal / 100.0, decimals);
-    r.total = Currency::fromDouble(r.subTotal) + r.totalIva;
+    r.p1 = percentOf(PU, cien() - D);
+    r.puDto = l.neto;
+    r.impIva = l.ivaUnitario;
+    r.puConIva = l.conIva;
+    r.subTotal = l.subTotal;
+    r.totalIva = l.iva;
+    r.total = l.total;
     return r;
 }
 
@@ -29,20 +32,14 @@ QuoteLineMath::Grilla QuoteLineMath::grilla(Currency PU, Currency D, Currency R,
                                             int decimals)
 {
     Grilla g;
-    const Currency t = dec(PU - D * PU / cien(), decimals);
-    g.puDto = dec(t + R * t / cien(), decimals);
-    g.impIva = dec(A * g.puDto / cien(), decimals);
-    g.puConIva = g.impIva + g.puDto;
-    g.subTotal = dec(Q * g.puDto.toDouble(), decimals);
-    g.totalIva = dec(A * g.subTotal / cien(), decimals);
-    g.total = g.totalIva + g.subTotal;
+    static_cast<Renglon&>(g) = renglon(PU, D, R, Q, A);
     g.precioCompra = dec(costoUnitario.toDouble() * Q, decimals);
     return g;
 }
 
-QuoteLineMath::Renglon QuoteLineMath::importado(Currency PU, Currency D, Currency R, double Q, Currency A, int decimals)
+QuoteLineMath::Renglon QuoteLineMath::importado(Currency PU, Currency D, Currency R, double Q, Currency A)
 {
-    return renglon(PU, D, R, Q, A, decimals);
+    return renglon(PU, D, R, Q, A);
 }
 
 double QuoteLineMath::cantidadGrilla(double valor, bool enteros)
@@ -54,13 +51,13 @@ double QuoteLineMath::cantidadGrilla(double valor, bool enteros)
     return q < 1 ? 1 : q;
 }
 
-QuoteLineMath::Conversion QuoteLineMath::conversion(Currency PU, Currency D, Currency bonif, Currency R, double Q, int decimals)
+QuoteLineMath::Conversion QuoteLineMath::conversion(Currency PU, Currency D, Currency bonif, Currency R, double Q)
 {
     Conversion c;
-    c.p1 = dec(PU - D * PU / cien(), decimals);
-    c.p2 = dec(c.p1 - c.p1 * bonif / cien(), decimals);
-    c.p3 = dec(c.p2 + R * c.p2 / cien(), decimals);
-    c.subTotal = c.p3 * Currency::fromDouble(Q);
+    c.p1 = percentOf(PU, cien() - D);
+    c.p2 = percentOf(c.p1, cien() - bonif);
+    c.p3 = percentOf(c.p2, cien() + R);
+    c.subTotal = percentOf(c.p3, Currency::fromDouble(Q) * cien());
     return c;
 }
 
@@ -113,13 +110,10 @@ Currency QuoteLineMath::margen(Currency subTotal, Currency costo)
     return dec(cien() * (subTotal - costo) / subTotal, 2);
 }
 
-QuoteLineMath::Totales QuoteLineMath::totales(Currency monto, Currency iva, Currency bonif, int decimals)
+QuoteLineMath::Totales QuoteLineMath::totales(Currency monto, Currency iva, Currency bonif)
 {
-    Totales t;
-    t.subTotal = dec(monto - Currency::fromDouble(bonif.toDouble() * monto.toDouble() / 100.0), decimals);
-    t.iva = dec(iva - Currency::fromDouble(bonif.toDouble() * iva.toDouble() / 100.0), decimals);
-    t.total = t.subTotal + t.iva;
-    return t;
+    const TotalesConIva c = totalesConBonificacion(monto, iva, bonif);
+    return {c.subTotal, c.iva, c.total};
 }
 
 } // namespace qv

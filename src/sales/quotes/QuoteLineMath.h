@@ -5,33 +5,31 @@ namespace qv {
 
 // The arithmetic of a quote line, apart from the widgets, shared by the quote windows in pesos
 // and in foreign currency, their line grids, the import of another quote's lines, the
-// conversion into a sales order and the profitability check. `decimals` is the firm's
-// "CANT_DECIMALES": each step said to be rounded goes to that many decimals, halves away from
-// zero; the VAT rate is the line's one rate.
+// conversion into a sales order and the profitability check. A line's amounts are core's
+// renglonConIva, to the cent, as the server computes and checks them; `decimals` (the firm's
+// "CANT_DECIMALES") rounds only what the server does not check (a line's cost).
 class QuoteLineMath {
 public:
     // The entry row: unit price PU, discount D, surcharge R (percent), quantity Q, VAT rate A.
     struct Renglon {
-        Currency p1;          // after the discount, rounded
-        Currency puDto;       // after the surcharge, rounded: "PU Con Dto."
-        Currency impIva;      // VAT of one unit, rounded
+        Currency p1;          // after the discount
+        Currency puDto;       // after the surcharge: "PU Con Dto."
+        Currency impIva;      // VAT of one unit
         Currency puConIva;    // puDto + impIva
-        double subTotal = 0;  // Q x puDto, not rounded
-        Currency totalIva;    // A x subtotal / 100, rounded
+        Currency subTotal;    // Q x puDto, rounded once (2,5 x 11,05 is 27,63)
+        Currency totalIva;    // A x subtotal / 100
         Currency total;       // subtotal + totalIva
     };
-    static Renglon renglon(Currency PU, Currency D, Currency R, double Q, Currency A, int decimals);
+    static Renglon renglon(Currency PU, Currency D, Currency R, double Q, Currency A);
 
-    // A line edited in the grid: the same chain on its cells, the subtotal rounded too, and the
-    // line's cost from its unit cost.
-    struct Grilla {
-        Currency puDto, impIva, puConIva, subTotal, totalIva, total, precioCompra;
+    // A line edited in the grid: the same line, and its cost from its unit cost.
+    struct Grilla : Renglon {
+        Currency precioCompra;
     };
     static Grilla grilla(Currency PU, Currency D, Currency R, double Q, Currency A, Currency costoUnitario, int decimals);
 
-    // A line imported from another quote: as the entry row, the line VAT from the unrounded
-    // subtotal.
-    static Renglon importado(Currency PU, Currency D, Currency R, double Q, Currency A, int decimals);
+    // A line imported from another quote: as the entry row.
+    static Renglon importado(Currency PU, Currency D, Currency R, double Q, Currency A);
 
     // A quantity typed in the grid, under the product's quantity rule as the entry box takes it
     // (reglaCantidadProducto): a product sold by length keeps its decimals (3,5 m stays 3,5); one
@@ -40,12 +38,13 @@ public:
     static double cantidadGrilla(double valor, bool enteros);
 
     // The conversion's chain for one line: discount, the quote's global bonus, then surcharge,
-    // each step rounded; the subtotal p3 x Q left as it is.
+    // each step rounded to the cent; the subtotal p3 x Q rounded once to the cent, as the sales
+    // order stores it.
     struct Conversion {
         Currency p1, p2, p3;
         Currency subTotal;
     };
-    static Conversion conversion(Currency PU, Currency D, Currency bonif, Currency R, double Q, int decimals);
+    static Conversion conversion(Currency PU, Currency D, Currency bonif, Currency R, double Q);
 
     // The tolerance the profitability check grants to a minimum amount M.
     static Currency tolerancia(Currency minimo);
@@ -66,11 +65,11 @@ public:
     static Currency costoUnitario(Currency costo, double cantidad);
     static Currency margen(Currency subTotal, Currency costo);
 
-    // The header totals after the global discount percentage (each rounded).
+    // The header totals after the global discount percentage (core's totalesConBonificacion).
     struct Totales {
         Currency subTotal, iva, total;
     };
-    static Totales totales(Currency monto, Currency iva, Currency bonif, int decimals);
+    static Totales totales(Currency monto, Currency iva, Currency bonif);
 };
 
 } // namespace qv

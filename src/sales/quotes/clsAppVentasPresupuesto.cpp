@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/RenglonConIva.h"
 #include "core/Session.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -146,12 +147,13 @@ QString numeroXml(const QVariant& v)
 }
 
 const QString kSinPermiso = QStringLiteral("No tiene permiso para realizar esta operación");
+const QString kDescuentoMaximo = QStringLiteral("El descuento debe ser menor que 100");
 // The server's answers to amounts that do not add up (-35 a line, -36 the totals); nothing was stored.
 const QString kRenglonNoCuadra = QStringLiteral("No se puede guardar el presupuesto: un renglón tiene un importe negativo, un "
                                                 "descuento del 100 % o más, o importes que no son la cantidad por el precio con "
                                                 "descuento y recargo más su IVA.");
 const QString kTotalesNoCuadran = QStringLiteral("No se puede guardar el presupuesto: los totales no son la suma de sus renglones "
-                                                 "con la bonificación y el IVA.");
+                                                 "con la bonificación (de 0 a menos de 100) y el IVA.");
 const QString kRefusal = QStringLiteral("Este pedido no se puede eliminar ni modificar");
 
 QString chequeo(const QString& procedure, int id, const QString& segunda)
@@ -184,6 +186,8 @@ void clsAppVentasPresupuesto::IniciaGrillaProductos(QTableView* grd, bool vMoned
         m->setAmountFormat(QLatin1String(f));
     // The typed cells take what their entry boxes take: a number, never below zero.
     for (const char* f : {"PU", "Dto.", "Rec.", "Cant."}) m->setNumberRule(QLatin1String(f), NumberDecimals);
+    // The discount cell refuses 100 or more at once, as the entry row's box does.
+    m->setPercentLimit(QStringLiteral("Dto."), kDescuentoMaximo);
     // The quantity follows the product's rule, as the entry box: whole units refuse a fraction in
     // words, a product sold by length takes decimals.
     m->setProductQuantity(QStringLiteral("Cant."), QStringLiteral("ID"));
@@ -524,17 +528,12 @@ QStringList clsAppVentasPresupuesto::cambiarLista(int intLista)
                 const Currency dto = curAt(rs, r, QStringLiteral("Dto."));
                 const Currency iva = curAt(rs, r, QStringLiteral("IVA"));
                 const double cant = dblAt(rs, r, QStringLiteral("Cant."));
-                const Currency puDto = two(pu - dto * pu / Currency(100));
-                const Currency impIva = two(iva * puDto / Currency(100));
-                const Currency sub = Currency::fromDouble(roundAmount(cant * puDto.toDouble(), 2));
-                const Currency totalIva = two(sub * iva / Currency(100));
+                // The new price takes the line's discount and drops its surcharge, which the line
+                // then shows as none: what it shows is what its price holds.
+                const RenglonConIva l = renglonConIva(pu, dto, Currency(), iva, cant);
                 put(rs, r, QStringLiteral("PU"), cur(pu));
-                put(rs, r, QStringLiteral("PU Con Dto."), cur(puDto));
-                put(rs, r, QStringLiteral("Imp. IVA"), cur(impIva));
-                put(rs, r, QStringLiteral("PU Con IVA."), cur(puDto + impIva));
-                put(rs, r, QStringLiteral("STotal Sin IVA."), cur(sub));
-                put(rs, r, QStringLiteral("Total Iva"), cur(totalIva));
-                put(rs, r, QStringLiteral("TOTAL"), cur(sub + totalIva));
+                put(rs, r, QStringLiteral("Rec."), cur(Currency()));
+                ponerRenglonConIva(rs, r, l);
                 const Currency compra = costo * Currency::fromDouble(cant);
                 put(rs, r, QStringLiteral("PrecioCompra"), cur(compra));
                 put(rs, r, QStringLiteral("PrecioCompraUnitario"), cur(costo));
@@ -615,6 +614,16 @@ void clsAppVentasPresupuesto::delSubTotalMoneda(int pMonId, const QString&, Curr
     }
 }
 
+void clsAppVentasPresupuesto::actualizarCotizaciones()
+{
+    if (!rsTotalMonedas) return;
+    Recordset& rs = *rsTotalMonedas;
+    for (int r = 0; r < rs.RecordCount(); ++r)
+        put(rs, r, QStringLiteral("Cotiz"), cur(MainFunctions().getCotizOficial(intOf(val(rs, r, QStringLiteral("MonId"))))));
+    calcularSubTotalesShow();
+    if (m_totalesModel) m_totalesModel->refresh();
+}
+
 void clsAppVentasPresupuesto::calcularSubTotalesShow()
 {
     prsSubTotalShow = prsTotalShow = prsMontoIvaShow = Currency();
@@ -622,9 +631,10 @@ void clsAppVentasPresupuesto::calcularSubTotalesShow()
     const Recordset& rs = *rsTotalMonedas;
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Currency cotiz = curAt(rs, r, QStringLiteral("Cotiz"));
-        prsSubTotalShow = two(prsSubTotalShow + curAt(rs, r, QStringLiteral("Sub Total")) * cotiz);
-        prsTotalShow = two(prsTotalShow + curAt(rs, r, QStringLiteral("TOTAL")) * cotiz);
-        prsMontoIvaShow = two(prsMontoIvaShow + curAt(rs, r, QStringLiteral("IVA")) * cotiz);
+        // Each currency's sums in pesos, rounded once, as the server checks them.
+        prsSubTotalShow += importeEnPesos(curAt(rs, r, QStringLiteral("Sub Total")), cotiz);
+        prsTotalShow += importeEnPesos(curAt(rs, r, QStringLiteral("TOTAL")), cotiz);
+        prsMontoIvaShow += importeEnPesos(curAt(rs, r, QStringLiteral("IVA")), cotiz);
     }
 }
 
@@ -757,6 +767,18 @@ QString clsAppVentasPresupuesto::getRenglonesToXML()
     return out + QStringLiteral("</ROOT>");
 }
 
+void clsAppVentasPresupuesto::avisarRechazoImportes(int rta) const
+{
+    if (rta == -35) {
+        // The program's own rule is the server's: it finds the line and says why.
+        const QString renglon = rsProductos ? renglonConIvaRechazado(*rsProductos) : QString();
+        MsgBox(renglon.isEmpty() ? kRenglonNoCuadra : QStringLiteral("No se puede guardar el presupuesto: %1.").arg(renglon),
+               vbCritical);
+    } else if (rta == -36) {
+        MsgBox(kTotalesNoCuadran, vbCritical);
+    }
+}
+
 int clsAppVentasPresupuesto::addPresupuesto(int ClienteID, const QDate& fecha, const QDate& fechaEntrega, const QString& nota,
                                             Currency subTotal, Currency bonif, Currency subTotalTotal, Currency totalIva,
                                             Currency total, int lista, int vendedor, const QString& pstrLog,
@@ -786,8 +808,7 @@ int clsAppVentasPresupuesto::addPresupuesto(int ClienteID, const QDate& fecha, c
     const int rta = CLng(MainFunctions().GetStoreProcedureRta(cmd));
     if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("Solo un usuario con permiso de edición de renglones puede cargar renglones sin producto"), vbCritical);
-    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
-    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
+    else if (rta == -35 || rta == -36) avisarRechazoImportes(rta);
     else if (rta < 0 || rta == 0) MsgBox(QStringLiteral("Error al cargar el presupuesto"), vbCritical);
     return rta;
 }
@@ -816,8 +837,7 @@ int clsAppVentasPresupuesto::updatePresupuesto(int intNotaPedidoId, const QStrin
     if (rta == -1) MsgBox(QStringLiteral("Error al editar la nota de pedido"), vbCritical);
     else if (rta == -20) MsgBox(kSinPermiso, vbCritical);
     else if (rta == -4) MsgBox(QStringLiteral("Solo un usuario con permiso de edición de renglones puede cargar renglones sin producto"), vbCritical);
-    else if (rta == -35) MsgBox(kRenglonNoCuadra, vbCritical);
-    else if (rta == -36) MsgBox(kTotalesNoCuadran, vbCritical);
+    else if (rta == -35 || rta == -36) avisarRechazoImportes(rta);
     return rta;
 }
 
@@ -991,7 +1011,7 @@ int clsAppVentasPresupuesto::setPresupuestoToPedido(int pClienteId, int pPresupu
                 if (prod == 0) continue;
                 const double cant = dblAt(rs, r, QStringLiteral("Cant."));
                 const auto c = QuoteLineMath::conversion(curAt(rs, r, QStringLiteral("PU")), curAt(rs, r, QStringLiteral("Dto.")),
-                                                         vBonif, curAt(rs, r, QStringLiteral("Rec.")), cant, d);
+                                                         vBonif, curAt(rs, r, QStringLiteral("Rec.")), cant);
                 const Currency puImp = dec(np.getPrecioConImpProducto(1, prod, c.p3));
                 const Currency total = dec(np.getPrecioConImpProducto(1, prod, c.subTotal));
                 const int moneda = intOf(val(rs, r, QStringLiteral("monMonedasId")));
@@ -1048,7 +1068,6 @@ void clsAppVentasPresupuesto::importarPresupuesto(int intId, int ListaId, int /*
         }
         if (m_productosModel) m_productosModel->refresh();
     }
-    const int d = decimales();
     const Recordset rs = CallProcedureRecordset(QStringLiteral("getRenglonesPresupuestoById"), {intId});
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const int prod = intOf(val(rs, r, QStringLiteral("rpsProductoId")));
@@ -1065,8 +1084,8 @@ void clsAppVentasPresupuesto::importarPresupuesto(int intId, int ListaId, int /*
         }
         const Currency iva = getImpuestoByProdID(prod);
         const double cant = dblAt(rs, r, QStringLiteral("rpsCantidad"));
-        const auto l = QuoteLineMath::importado(pu, dto, rec, cant, iva, d);
-        const Currency sub = Currency::fromDouble(l.subTotal);
+        const auto l = QuoteLineMath::importado(pu, dto, rec, cant, iva);
+        const Currency sub = l.subTotal;
         Currency costo;
         Currency cotiz = prsMoneda != 0 ? rate : Currency();
         const int antes = getProductosCount();

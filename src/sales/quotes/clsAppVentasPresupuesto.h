@@ -119,6 +119,9 @@ public:
     void addSubTotalMoneda(int pMonId, const QString& pMoneda, Currency pSUBTOTAL, Currency pIVA, Currency pTotal);
     void delSubTotalMoneda(int pMonId, const QString& pMoneda, Currency pSUBTOTAL, Currency pIVA, Currency pTotal);
     void calcularSubTotalesShow();
+    // Each currency's official rate read again (the rate the server converts the lines at when
+    // the quote is stored), then the totals in pesos.
+    void actualizarCotizaciones();
 
     // --- Profitability and cost review.
     bool getRentabilidadSuperada() const;
@@ -187,6 +190,8 @@ public:
     QString addPedidoMovil(const QString& strXML, const QString& strFileName, int idCli);
 
 private:
+    // Says in words why the server refused the amounts (-35 a line, named; -36 the totals).
+    void avisarRechazoImportes(int rta) const;
     void sumarTotales(Currency sub, Currency iva, Currency total);
     void searchInto(QTreeWidget* lst, const QString& procedure, const QVariantList& args);
     DocumentGridModel* m_productosModel = nullptr;

@@ -10,6 +10,7 @@
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
 #include "core/InputBoxes.h"
+#include "core/RenglonConIva.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -136,6 +137,9 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
     // The quantity takes whole units: a typed comma is refused with a word, never dropped.
     // A product sold by length takes decimals, one sold in whole units whole numbers (the grid's rule).
     markProductQuantityBox(ui->txtCant, [this] { return m_ProductoId; });
+    // A discount of 100 or more is refused when the box is left, the box keeping its value, as
+    // the grid's "Dto." cell refuses it.
+    markPercentBox(ui->TXTDTO, QStringLiteral("Dto."), QStringLiteral("El descuento debe ser menor que 100"));
     stock::attachProductSearchKeys(
         ui->txtCod,
         [this] {
@@ -802,7 +806,7 @@ void frmVentasCargarPresupuesto::setTotales()
         return;
     }
     const int d = decimales();
-    const auto t = QuoteLineMath::totales(m_presupuesto->dblMonto, m_presupuesto->prsMontoIva, cur(ui->txtBoni), d);
+    const auto t = QuoteLineMath::totales(m_presupuesto->dblMonto, m_presupuesto->prsMontoIva, cur(ui->txtBoni));
     // The totals are shown only (never read back): one format, "1.234,56".
     ui->txtSubTotal->setText(formatNumber(m_presupuesto->dblMonto, d));
     ui->txtSubTotalTotal->setText(formatNumber(t.subTotal, d));
@@ -1053,7 +1057,7 @@ void frmVentasCargarPresupuesto::calcularRenglon()
         ui->txtAlicIva->setText(plano(m_presupuesto->getImpuestoByProdID(m_ProductoId)));
     const int d = decimales();
     const auto r = QuoteLineMath::renglon(cur(ui->TXTPRECIOU), cur(ui->TXTDTO), cur(ui->txtRec), dbl(ui->txtCant),
-                                          cur(ui->txtAlicIva), d);
+                                          cur(ui->txtAlicIva));
     ui->TXTPRECIODTOBONIVA->setText(plano(r.puDto));
     ui->txtTotalIvaUnitario->setText(formatNumber(r.impIva, d));
     ui->txtPrecioUConImp->setText(plano(r.puConIva));
@@ -1128,7 +1132,7 @@ void frmVentasCargarPresupuesto::cmdAgrContac_Click()
         moneda = ui->cboMoneda->currentText();
         cotiz = cur(ui->txtCotiz);
     }
-    const Currency sub = Currency::fromDouble(dbl(ui->txtSubTotalSIva));
+    const Currency sub = cur(ui->txtSubTotalSIva);
     const Currency iva = cur(ui->txtTotalIva);
     const Currency total = cur(ui->txtTotalReng);
     if (vModoRenglon == 1) {
@@ -1267,12 +1271,7 @@ void frmVentasCargarPresupuesto::grdProductos_AfterColUpdate(int row, const QStr
     if (m_monedas) q.delSubTotalMoneda(monId, QString(), oldSub, oldIva, oldTotal);
     const auto g = QuoteLineMath::grilla(curVal(celda("PU")), curVal(celda("Dto.")), curVal(celda("Rec.")), dblVal(celda("Cant.")),
                                          curVal(celda("IVA")), curVal(celda("PrecioCompraUnitario")), d);
-    poner("PU Con Dto.", c(g.puDto));
-    poner("Imp. IVA", c(g.impIva));
-    poner("PU Con IVA.", c(g.puConIva));
-    poner("STotal Sin IVA.", c(g.subTotal));
-    poner("Total Iva", c(g.totalIva));
-    poner("TOTAL", c(g.total));
+    ponerRenglonConIva(rs, row, {g.puDto, g.impIva, g.puConIva, g.subTotal, g.totalIva, g.total});
     poner("PrecioCompra", c(g.precioCompra));
     q.dblMonto = dec(q.dblMonto + g.subTotal);
     q.prsMontoIva = dec(q.prsMontoIva + g.totalIva);
@@ -1358,12 +1357,14 @@ bool frmVentasCargarPresupuesto::guardar()
     }
     Currency sub = q.dblMonto, subTotal, iva, total;
     if (m_monedas) {
-        q.calcularSubTotalesShow();
+        // The rates of now, the server's: the totals stored are the ones shown.
+        q.actualizarCotizaciones();
+        setTotales();
         sub = subTotal = q.prsSubTotalShow;
         iva = q.prsMontoIvaShow;
         total = q.prsTotalShow;
     } else {
-        const auto t = QuoteLineMath::totales(q.dblMonto, q.prsMontoIva, bonif, decimales());
+        const auto t = QuoteLineMath::totales(q.dblMonto, q.prsMontoIva, bonif);
         subTotal = t.subTotal;
         iva = t.iva;
         total = t.total;

@@ -210,7 +210,8 @@ void salir(QWidget* box)
 
 // The criteria and the date frame take what they should and nothing else: the count of latest
 // invoices is a number and falls back to its first entry, the invoice number starts at 0, the
-// frame's point of sale and number take digits (an emptied box reads 0) and it shows either the
+// frame's point of sale and number are whole numbers (a letter refused in words, an emptied box
+// reads 0) and it shows either the
 // invoice date's calendar or the VAT-book period.
 TEST_F(ComprasBuscarFactura, CriteriaAndDateFrameBoxes)
 {
@@ -235,9 +236,13 @@ TEST_F(ComprasBuscarFactura, CriteriaAndDateFrameBoxes)
 
     auto* pto = child<QLineEdit>(&f, "txtPtoVta");
     EXPECT_EQ(pto->text(), QStringLiteral("0"));
-    pto->clear();
+    pto->setText(QStringLiteral("3"));
+    pto->selectAll();
     QTest::keyClicks(pto, QStringLiteral("1a2"));
-    EXPECT_EQ(pto->text(), QStringLiteral("12"));
+    EXPECT_EQ(pto->text(), QStringLiteral("3")); // the entry refused whole, in words: never 12
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Pto. Vta.: ingrese un número entero"));
+    msgs.shown.clear();
     pto->clear();
     salir(pto);
     EXPECT_EQ(pto->text(), QStringLiteral("0"));

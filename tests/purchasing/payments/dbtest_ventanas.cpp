@@ -592,8 +592,9 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         ASSERT_EQ(f->objCobro()->rsProductos->RecordCount(), 1);
         EXPECT_EQ(child<QComboBox>(f, "cboFormaCobro")->currentData().toInt(), 1);
         EXPECT_EQ(child<QLineEdit>(f, "txtMontoDisponible")->text(), QStringLiteral("20.000,00"));
-        // The "Pago" cell: a letter is refused alone, the cell keeps what was typed before it and
-        // what is typed after the message ("7x", then "1210" where the clerk puts it): no silent 0,00.
+        // The "Pago" cell: a letter refuses the entry it ends, the cell keeps the value it opened
+        // with, selected, and takes what is typed after the message ("7x", then "1210"): never 7,
+        // no silent 0,00.
         auto* grd = child<QTableView>(f, "grdFactura");
         const QModelIndex pago = grd->model()->index(0, clsAppComprasPagos::fPago);
         grd->setCurrentIndex(pago);
@@ -601,16 +602,17 @@ TEST_F(Ventanas, ALotPaymentFromTheMenuIsPaidInCashAndTheWindowStaysUsable)
         auto* ed = qobject_cast<QLineEdit*>(grd->indexWidget(pago));
         ASSERT_NE(ed, nullptr);
         ed->selectAll();
+        const QString abierta = ed->text();
         QTest::keyClicks(ed, QStringLiteral("7x"));
         ASSERT_EQ(shown(), QStringList{QStringLiteral("Pago: ingrese un número, por ejemplo 1.234,56")});
         ASSERT_EQ(qobject_cast<QLineEdit*>(grd->indexWidget(pago)), ed) << "the cell closed on a refused key";
-        EXPECT_EQ(ed->text(), QStringLiteral("7"));
+        EXPECT_EQ(ed->text(), abierta) << "the entry refused whole, never read as 7";
         QApplication::processEvents(); // the message answered
         if (grd->indexWidget(pago) != ed) grd->edit(pago); // its editor closed as it lost the focus
         ed = qobject_cast<QLineEdit*>(grd->indexWidget(pago));
         ASSERT_NE(ed, nullptr);
-        // A click that selects the cell's text, then the payment: "1210" is what it holds.
-        QTest::mouseDClick(ed, Qt::LeftButton);
+        // The cell's value selected, the payment typed over it: "1210" is what it holds.
+        EXPECT_EQ(ed->selectedText(), ed->text());
         QTest::keyClicks(ed, QStringLiteral("1210"));
         QTest::keyClick(ed, Qt::Key_Return);
         for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -1067,6 +1067,14 @@ TEST_F(Ventanas, AnUnprintedDebitNoteHasItsDateAndTheStoredAmountLeavesThePanel)
     auto* docs = c<QTableView>(ver, "grdFactura");
     ASSERT_EQ(docs->model()->rowCount(), 1);
     EXPECT_EQ(docs->model()->index(0, fecha).data().toString(), formatDate(QDate::currentDate().addDays(-3)));
+    // The note is paid whole: nothing of it is pending (never the payment taken off its debt
+    // again, "-250,00"), and the collection's type is named.
+    EXPECT_EQ(c<QLineEdit>(ver, "txtDeuda")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c<QLineEdit>(ver, "txtCancelado")->text(), QStringLiteral("250,00"));
+    EXPECT_EQ(c<QLineEdit>(ver, "txtPendiente")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(c<QComboBox>(ver, "cboTipoDoc")->currentText(),
+              adminScalar(QStringLiteral("SELECT tptDescripcion FROM vel_tipofactura WHERE tpfTipoFacturaId = 1")).toString());
+    EXPECT_FALSE(c<QComboBox>(ver, "cboTipoDoc")->currentText().isEmpty());
     ver->close();
     delete ver;
 }

@@ -463,6 +463,11 @@ TEST_F(VentanasNotaDebito, ChequesRechazadosSeCarganYSeQuitan)
         EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Cheque rechazado N° 77\\s+1\\.500,00")))) << t.toStdString();
         EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("Cheque rechazado[ \\t]+0,00")))) << t.toStdString();
         EXPECT_FALSE(t.contains(QStringLiteral("Otros conceptos"))) << t.toStdString();
+        // No "Subtotal 0,00" under the 1.500,00 line: the note's taxed net is named so.
+        EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("Subtotal:?\\s+0,00")))) << t.toStdString();
+        if (!QLatin1String(file).endsWith(QLatin1String("ElectronicaB.rpt")))
+            EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Neto gravado:?\\s+0,00")))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("TOTAL:?\\s+1\\.500,00")))) << t.toStdString();
     }
 }
 

@@ -1021,8 +1021,8 @@ TEST_F(VentanaRemitos, TheCustomerIsChosenByNameByTheSearchAndWithTheKeys)
 }
 
 // "Cant. de Bultos" typed as a clerk types it, "2,5" key by key (the keys behind the refused comma
-// go to its message): the box shows the 2 typed before the comma, and "Guardar" takes it as shown,
-// never refusing it again. The clerk's next entry, select-all and keys or Backspace and keys, is
+// go to its message): the entry is refused whole, the box keeps its 0 (never the 2 typed before the
+// comma), and "Guardar" takes it as shown, never refusing it again. The clerk's next entry, select-all and keys or Backspace and keys, is
 // judged afresh: "Guardar" says only what it stored, and the note stores it.
 TEST_F(VentanaRemitos, ARefusedCountIsForgottenByTheNextEntry)
 {
@@ -1039,7 +1039,7 @@ TEST_F(VentanaRemitos, ARefusedCountIsForgottenByTheNextEntry)
              QTest::keyClicks(b, QStringLiteral("3"));
          },
          3},
-        {"nothing: the 2 it shows", [](QLineEdit*) {}, 2},
+        {"nothing: the 0 it shows", [](QLineEdit*) {}, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.how);
@@ -1057,7 +1057,7 @@ TEST_F(VentanaRemitos, ARefusedCountIsForgottenByTheNextEntry)
         qvtest::typeKeysUntilAMessage(bultos, QStringLiteral("2,5"), messages);
         asentar();
         EXPECT_EQ(messages.said(), "Bultos: ingrese un número entero");
-        EXPECT_EQ(bultos->text(), QStringLiteral("2"));
+        EXPECT_EQ(bultos->text(), QStringLiteral("0")); // the entry refused whole, never 2
         c.next(bultos);
         messages.shown.clear();
         const int facturas = scalar(QStringLiteral("SELECT COUNT(*) FROM vel_facturaventa")).toInt();

@@ -1016,6 +1016,44 @@ TEST_F(Ventanas, AddCommandChecksInOrder)
     EXPECT_EQ(w->factura()->getProductosCount(), 2);
 }
 
+// The stock is read when the product is taken: goods that arrive while the window is open (an
+// in-note stored on another workstation) are seen when the clerk types the code again, even the
+// same code, and when the line is added, never the figure read before.
+TEST_F(Ventanas, TheStockIsReadWhenTheProductIsTaken)
+{
+    auto w = ventana();
+    cabecera(w.get());
+    CurrentUser().usuSucursal = 2; // a branch whose lines are checked against the stock
+    auto* cod = c<QLineEdit>(w.get(), "txtCod");
+    auto* stock = c<QLineEdit>(w.get(), "txtCantDESC");
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ2"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("20"));
+    EXPECT_EQ(stock->text(), QStringLiteral("4"));
+    messages->shown.clear();
+    click(w.get(), "cmdAgrContac");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("No tiene stock suficiente")});
+    ejecutar(QStringLiteral("UPDATE vel_stock SET stoCantidad = 24 WHERE prdProductoId = 2 AND depDepositoId = 1"));
+    // The same code typed again shows the stock there is now.
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ2"));
+    EXPECT_EQ(stock->text(), QStringLiteral("24"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTCANT")->text(), QStringLiteral("20")) << "the line typed stays";
+    messages->shown.clear();
+    click(w.get(), "cmdAgrContac");
+    EXPECT_TRUE(messages->shown.empty()) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+
+    // Goods taken away meanwhile: Agregar reads the stock again and refuses what is not there.
+    qvtest::typeIntoBox(cod, QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("50"));
+    EXPECT_EQ(stock->text(), QStringLiteral("100"));
+    ejecutar(QStringLiteral("UPDATE vel_stock SET stoCantidad = 10 WHERE prdProductoId = 1 AND depDepositoId = 1"));
+    messages->shown.clear();
+    click(w.get(), "cmdAgrContac");
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("No tiene stock suficiente")});
+    EXPECT_EQ(stock->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->factura()->getProductosCount(), 1);
+}
+
 // A price-list change refused because a line has no price in the new list leaves the list box on
 // the invoice's list: the next line is priced from it and the invoice stores one list.
 TEST_F(Ventanas, ARefusedPriceListChangeKeepsTheInvoicesList)

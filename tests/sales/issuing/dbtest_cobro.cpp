@@ -389,6 +389,11 @@ TEST_F(Cobro, PanelDelCobroComoLoUsaElCajero)
     sucursal->setFocus();
     QTest::keyClicks(sucursal, QStringLiteral("1.5"));
     EXPECT_EQ(sucursal->text(), QStringLiteral("15"));
+    // Left and entered again holding 15: a refused key gives it back its 15.
+    for (QEvent::Type t : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent e(t, Qt::TabFocusReason);
+        QApplication::sendEvent(sucursal, &e);
+    }
     for (const char* tecla : {",", "x"}) {
         messages->shown.clear();
         QTest::keyClicks(sucursal, QString::fromLatin1(tecla));

@@ -7,6 +7,7 @@
 #include "ReportCheck.h"
 #include "TestDb.h"
 #include "reports/ReportRuntime.h"
+#include "core/RenglonConIva.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
 #include "core/modConect.h"
@@ -41,18 +42,16 @@ const QString kClave = QStringLiteral("clave");
 // A product line as the entry window hands it over: unit price, discount, quantity, VAT 21 %.
 void linea(clsAppVentasPresupuesto& q, int prod, Currency pu, double cant, Currency dto = {}, const QString& cod = {})
 {
-    const Currency puDto = roundAmount(pu - dto * pu / Currency(100), 2);
-    const Currency imp = roundAmount(puDto * Currency(21) / Currency(100), 2);
-    const Currency sub = Currency::fromDouble(cant * puDto.toDouble());
-    const Currency iva = roundAmount(sub * Currency(21) / Currency(100), 2);
+    // The line as the windows compute it (core's renglonConIva, to the cent).
+    const RenglonConIva l = renglonConIva(pu, dto, {}, Currency(21), cant);
     Currency costo, cotiz;
-    q.addProducto(prod, cant, cod.isEmpty() ? QStringLiteral("ZZ%1").arg(prod) : cod, pu, dto, {}, puDto, sub + iva, Currency(21), imp,
-                  puDto + imp, sub, iva, sub + iva, 1, costo, {}, 0, 0, 0, QString(), 0, QString(), cotiz);
+    q.addProducto(prod, cant, cod.isEmpty() ? QStringLiteral("ZZ%1").arg(prod) : cod, pu, dto, {}, l.neto, l.total, Currency(21),
+                  l.ivaUnitario, l.conIva, l.subTotal, l.iva, l.total, 1, costo, {}, 0, 0, 0, QString(), 0, QString(), cotiz);
 }
 
 void libre(clsAppVentasPresupuesto& q, const QString& descripcion, Currency pu, double cant)
 {
-    const Currency sub = Currency::fromDouble(cant * pu.toDouble());
+    const Currency sub = renglonConIva(pu, {}, {}, {}, cant).subTotal;
     Currency costo, cotiz;
     q.addProducto(0, cant, QStringLiteral("0"), pu, {}, {}, pu, sub, {}, {}, pu, sub, {}, sub, 1, costo, {}, 0, 0, 0, descripcion, 0,
                   QString(), cotiz);
@@ -140,8 +139,8 @@ TEST_F(Presupuestos, LinesTextIsWrittenByteForByte)
     libre(q, QStringLiteral("Caño 3,5 mts. & codo \"A\""), C("10.25"), 1);
     EXPECT_EQ(q.getRenglonesToXML(),
               QStringLiteral("<ROOT><File  ProductoID=\"1\" Cantidad=\"2.5\" PrecioU=\"1234.5\" Dto=\"10\" PrecioConDto=\"1111.05\" "
-                             "IVA=\"21\" ImpIva=\"233.32\" PrecioUConIva=\"1344.37\" STotalSinIVA=\"2777.625\" TotalIva=\"583.3\" "
-                             "TOTAL=\"3360.925\" PrecioCompra=\"125\" RentDeseada=\"30\" Rec=\"0\" NroRec=\"1\" "
+                             "IVA=\"21\" ImpIva=\"233.32\" PrecioUConIva=\"1344.37\" STotalSinIVA=\"2777.63\" TotalIva=\"583.3\" "
+                             "TOTAL=\"3360.93\" PrecioCompra=\"125\" RentDeseada=\"30\" Rec=\"0\" NroRec=\"1\" "
                              "ofpOfertaProductoId=\"0\" rpsDescrip=\"VARIOS IVA 21%\" monMonedasId=\"0\" monCotiza=\"1\"/>"
                              "<File  ProductoID=\"0\" Cantidad=\"1\" PrecioU=\"10.25\" Dto=\"0\" PrecioConDto=\"10.25\" IVA=\"0\" "
                              "ImpIva=\"0\" PrecioUConIva=\"10.25\" STotalSinIVA=\"10.25\" TotalIva=\"0\" TOTAL=\"10.25\" "
@@ -547,10 +546,12 @@ TEST_F(Presupuestos, RepricingKeepsAProductTheNewListLacksAndNamesIt)
     const QStringList faltan = q.cambiarLista(2);
     EXPECT_EQ(faltan, QStringList{QStringLiteral("VARIOS IVA 10,5%")});
     const Recordset& t = *q.rsProductos;
-    // 120 less 10 %: 108 a unit, 324 for three, 392.04 with VAT; the surcharge is left out.
+    // 120 less 10 %: 108 a unit, 324 for three, 392.04 with VAT; the surcharge is left out, and the
+    // line shows it so (a "Rec." of 5 beside a price without it was stored and refused alike).
     EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("PU Con Dto.")))), Currency(108));
     EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("TOTAL")))), C("392.04"));
-    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("Rec.")))), Currency(5));
+    EXPECT_EQ(Currency::fromVariant(t.at(0, t.fieldIndex(QStringLiteral("Rec.")))), Currency());
+    EXPECT_EQ(renglonConIvaRechazado(t), QString());
     EXPECT_EQ(Currency::fromVariant(t.at(1, t.fieldIndex(QStringLiteral("PU")))), Currency(200));
     EXPECT_EQ(q.dblMonto, Currency(524));
     EXPECT_EQ(q.dblPorcRent, Currency(15)); // 20 from list 2, 10 kept
@@ -610,6 +611,29 @@ TEST_F(Presupuestos, EveryQuoteLayoutNamesTheCustomersDocumentByItsKind)
         }
     }
     exec(QStringLiteral("UPDATE vel_clientes SET cliCuit = DEFAULT(cliCuit) WHERE cliClienteId = 50"));
+}
+
+// A length quoted and converted: the quote's line and the order's are quantity times the price
+// rounded once, 27,63 for 2,5 m at 11,05 (the quote stored 27,625 and the conversion kept four
+// decimals).
+TEST_F(Presupuestos, AFractionalLineIsStoredToTheCentInTheQuoteAndItsOrder)
+{
+    sinOrdenes();
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 1 WHERE prdProductoId = 1"));
+    clsAppVentasPresupuesto q;
+    q.IniciaGrillaProductos(nullptr, false);
+    linea(q, 1, C("11.05"), 2.5);
+    const int id = guardar(q);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rpsSTotalSinIVA, ' ', rpsTotalIva, ' ', rpsTotal) FROM vel_renglonpresupuesto "
+                                    "WHERE prsPresupuestoId = ?"), {id}).toString(),
+              QStringLiteral("27.6300 5.8000 33.4300"));
+    const int orden = q.setPresupuestoToPedido(50, id, {}, 2, {}, {}, 1, 2, 1, 0);
+    exec(QStringLiteral("UPDATE vel_productos SET prdBobina = 0 WHERE prdProductoId = 1"));
+    ASSERT_GT(orden, 0) << messages.said();
+    EXPECT_EQ(Currency::fromVariant(scalar(QStringLiteral("SELECT rovSubTotal FROM vel_renglonordventa WHERE odvOrdenVentaId = ?"),
+                                           {orden})),
+              C("27.63"));
 }
 
 TEST_F(Presupuestos, StoringAndConvertingTwoHundredLines)

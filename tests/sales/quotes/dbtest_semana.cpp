@@ -163,6 +163,7 @@ TEST_F(Semana, AQuantityTypedWithACommaIsRefusedAndNeverReadAsAnotherNumber)
         ASSERT_TRUE(cant->isEnabled());
         cant->setFocus();
         cant->selectAll();
+        const QString antes = cant->text();
         messages.shown.clear();
         // Key by key, as a clerk types: once the message is up, the keys that follow go to it.
         for (QChar k : QStringLiteral("2,5")) {
@@ -170,8 +171,8 @@ TEST_F(Semana, AQuantityTypedWithACommaIsRefusedAndNeverReadAsAnotherNumber)
             if (!messages.shown.empty()) break;
         }
         EXPECT_EQ(textos(), QStringList{QStringLiteral("Cantidad: ingrese un número entero")});
-        // The comma alone is refused: the box holds the 2 typed before it, never 25.
-        EXPECT_EQ(cant->text(), QStringLiteral("2"));
+        // The comma refuses the entry whole: the box holds what it held, never 2 nor 25.
+        EXPECT_EQ(cant->text(), antes);
         w->close();
     }
 }

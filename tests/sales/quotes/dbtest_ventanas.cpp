@@ -3,11 +3,14 @@
 // for users who may edit lines, the offer and agreement locks, a failed save that keeps the
 // entry and prints nothing, an edit deciding the state anew, delete and discard answering the
 // server's word, the conversion after mapping the lines without product, and the search window.
+#include "BoxTyping.h"
 #include "CustomerCodeSearch.h"
+#include "GridTyping.h"
 #include "MessageRecorder.h"
 #include "TestDb.h"
 #include "app/AllWindows.h"
 #include "core/Numbers.h"
+#include "core/RenglonConIva.h"
 #include "core/Session.h"
 #include "core/WindowRegistry.h"
 #include "login/clsUsuario.h"
@@ -65,6 +68,7 @@ void tipear(QWidget* w, const char* name, const QString& text)
 }
 
 void click(QWidget* w, const char* name) { hijo<QPushButton>(w, name)->click(); }
+Currency C2(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
 int ultimo() { return scalar(QStringLiteral("SELECT IFNULL(MAX(prsPresupuestoId), 0) FROM vel_presupuesto")).toInt(); }
 
 // Stand-in for the framework-agreement picker (another module builds the real one).
@@ -447,6 +451,56 @@ TEST_F(VentanasPresupuesto, OfferAndAgreementLinesCannotBeRetypedAndAnAgreementD
     EXPECT_FALSE(hijo<QLineEdit>(w, "TXTPRECIOU")->isReadOnly());
 }
 
+// A discount of 100 or more, typed into the lines grid's "Dto." cell, is refused at once in words
+// as the entry row's box refuses it: the cell, the line and the totals keep their values (150 once
+// showed totals of -19,34 until the save). A sound discount recomputes the line. A line the server
+// still refuses is named by the save's message.
+TEST_F(VentanasPresupuesto, ADiscountOfAHundredOrMoreIsRefusedAtOnceInTheGridAndTheRow)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
+    cabecera(w, 50);
+    renglon(w, QStringLiteral("ZZ1"), QStringLiteral("2"));
+    ASSERT_EQ(w->presupuesto()->getProductosCount(), 1);
+    auto* grd = hijo<QTableView>(w, "grdProductos");
+    Recordset& rs = *w->presupuesto()->rsProductos;
+    const QModelIndex dto = grd->model()->index(0, rs.fieldIndex(QStringLiteral("Dto.")));
+    const QString total = hijo<QLineEdit>(w, "txtTotalTotal")->text();
+    EXPECT_EQ(total, QStringLiteral("242,00"));
+    for (const char* typed : {"150", "100"}) {
+        messages.shown.clear();
+        ASSERT_TRUE(qvtest::typeIntoCell(grd, dto, QString::fromLatin1(typed)));
+        QApplication::processEvents();
+        EXPECT_EQ(textos(), QStringList{QStringLiteral("El descuento debe ser menor que 100")}) << typed;
+        EXPECT_EQ(Currency::fromVariant(rs.at(0, rs.fieldIndex(QStringLiteral("Dto.")))), Currency()) << typed;
+        EXPECT_EQ(Currency::fromVariant(rs.at(0, rs.fieldIndex(QStringLiteral("TOTAL")))), Currency(242)) << typed;
+        EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), total) << typed;
+    }
+    messages.shown.clear();
+    ASSERT_TRUE(qvtest::typeIntoCell(grd, dto, QStringLiteral("10")));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.shown.empty()) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Currency::fromVariant(rs.at(0, rs.fieldIndex(QStringLiteral("STotal Sin IVA.")))), Currency(180));
+    EXPECT_EQ(hijo<QLineEdit>(w, "txtTotalTotal")->text(), QStringLiteral("217,80"));
+
+    // The entry row's box refuses the same and keeps what it had.
+    messages.shown.clear();
+    qvtest::typeIntoBox(hijo<QLineEdit>(w, "TXTDTO"), QStringLiteral("150"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("El descuento debe ser menor que 100")});
+    EXPECT_EQ(hijo<QLineEdit>(w, "TXTDTO")->text(), QStringLiteral("0"));
+
+    // A line left wrong by no window (written into the table itself): the save names it and why,
+    // and stores nothing.
+    rs.setAt(0, rs.fieldIndex(QStringLiteral("STotal Sin IVA.")), QVariant::fromValue(C2("180.01")));
+    const int antes = ultimo();
+    messages.shown.clear();
+    click(w, "cmdGuardar");
+    EXPECT_EQ(ultimo(), antes);
+    ASSERT_EQ(messages.shown.size(), 1u) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos().at(0).startsWith(QStringLiteral("No se puede guardar el presupuesto: en el renglón 1 (")))
+        << textos().at(0).toStdString();
+    EXPECT_TRUE(textos().at(0).contains(QStringLiteral("subtotal 180,00"))) << textos().at(0).toStdString();
+}
+
 TEST_F(VentanasPresupuesto, AFailedSaveKeepsTheEntryAndPrintsNothing)
 {
     frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuesto", 1);
@@ -582,6 +636,34 @@ TEST_F(VentanasPresupuesto, ForeignCurrencyWindowHeaderGridAndCustomerFile)
     ASSERT_FALSE(hijo<QWidget>(w, "cmdVerCliente")->isHidden());
     click(w, "cmdVerCliente");
     EXPECT_EQ(abiertos, QStringList{QStringLiteral("qv::frmAppShowReportById:rptClientesFicha.rpt")});
+}
+
+// A foreign-currency quote's totals are each currency's sums in pesos at the official rate, each
+// rounded once: a rate changed while the quote was being entered is read again by the save, which
+// shows and stores the totals at it (the server converts at the rate of now).
+TEST_F(VentanasPresupuesto, ForeignCurrencyTotalsAreStoredAtTheRateOfTheSave)
+{
+    frmVentasCargarPresupuesto* w = abrir("frmVentasCargarPresupuestoMoneda", 1);
+    cabecera(w, 50);
+    // The dollar product: 1.000 pesos in the list at 250 a dollar, 4 dollars a unit.
+    renglon(w, QStringLiteral("AB12"), QStringLiteral("3"));
+    const Recordset& mon = *w->presupuesto()->rsTotalMonedas;
+    ASSERT_EQ(mon.RecordCount(), 1);
+    ASSERT_EQ(mon.at(0, mon.fieldIndex(QStringLiteral("MonId"))).toInt(), 1);
+    const Currency sub = Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("Sub Total"))));
+    const Currency total = Currency::fromVariant(mon.at(0, mon.fieldIndex(QStringLiteral("TOTAL"))));
+    ASSERT_GT(sub, Currency());
+    exec(QStringLiteral("UPDATE vel_monedas SET monCotizaOficial = 262.3357 WHERE monMonedasId = 1"));
+    messages.shown.clear();
+    click(w, "cmdGuardar");
+    exec(QStringLiteral("UPDATE vel_monedas SET monCotizaOficial = 250 WHERE monMonedasId = 1"));
+    const int id = ultimo();
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Se guardó el presupuesto número %1").arg(id)});
+    const Currency tasa = C2("262.3357");
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prsSubTotal FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id})),
+              importeEnPesos(sub, tasa));
+    EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT prsTotal FROM vel_presupuesto WHERE prsPresupuestoId = ?"), {id})),
+              importeEnPesos(total, tasa));
 }
 
 TEST_F(VentanasPresupuesto, ConversionMapsLinesWithoutProductThenStoresAndPrintsTheOrder)

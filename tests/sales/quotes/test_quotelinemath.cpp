@@ -11,27 +11,27 @@ namespace {
 Currency C(const char* s) { return Currency::fromString(QString::fromLatin1(s)); }
 } // namespace
 
-TEST(QuoteLineMath, EntryRowRoundsEachStepAndLeavesTheSubtotalUnrounded)
+TEST(QuoteLineMath, EntryRowRoundsEachStepAndTheSubtotalToTheCent)
 {
     struct Caso {
         const char *pu, *dto, *rec;
         double cant;
         const char *iva, *puDto, *impIva, *puConIva;
-        double sub;
-        const char *totalIva, *total;
+        const char *sub, *totalIva, *total;
     } casos[] = {
-        {"200", "10", "5", 3, "21", "189", "39.69", "228.69", 567, "119.07", "686.07"},
-        {"100", "100", "0", 2, "21", "0", "0", "0", 0, "0", "0"},             // 100 % discount: nothing to charge
-        {"10.005", "0", "0", 3, "21", "10.01", "2.1", "12.11", 30.03, "6.31", "36.34"},
-        {"33.33", "0", "10", 0.5, "10.5", "36.66", "3.85", "40.51", 18.33, "1.92", "20.25"},
+        {"200", "10", "5", 3, "21", "189", "39.69", "228.69", "567", "119.07", "686.07"},
+        {"100", "100", "0", 2, "21", "0", "0", "0", "0", "0", "0"},             // 100 % discount: nothing to charge
+        {"10.005", "0", "0", 3, "21", "10.01", "2.1", "12.11", "30.03", "6.31", "36.34"},
+        {"33.33", "0", "10", 0.5, "10.5", "36.66", "3.85", "40.51", "18.33", "1.92", "20.25"},
+        {"11.05", "0", "0", 2.5, "21", "11.05", "2.32", "13.37", "27.63", "5.8", "33.43"}, // never 27,625
     };
     for (const auto& c : casos) {
-        const auto r = QuoteLineMath::renglon(C(c.pu), C(c.dto), C(c.rec), c.cant, C(c.iva), 2);
+        const auto r = QuoteLineMath::renglon(C(c.pu), C(c.dto), C(c.rec), c.cant, C(c.iva));
         SCOPED_TRACE(c.pu);
         EXPECT_EQ(r.puDto, C(c.puDto));
         EXPECT_EQ(r.impIva, C(c.impIva));
         EXPECT_EQ(r.puConIva, C(c.puConIva));
-        EXPECT_DOUBLE_EQ(r.subTotal, c.sub);
+        EXPECT_EQ(r.subTotal, C(c.sub));
         EXPECT_EQ(r.totalIva, C(c.totalIva));
         EXPECT_EQ(r.total, C(c.total));
     }
@@ -44,7 +44,7 @@ TEST(QuoteLineMath, GridEditRoundsTheSubtotalAndRecomputesTheCost)
     EXPECT_EQ(g.totalIva, Currency(63));
     EXPECT_EQ(g.total, Currency(363));
     EXPECT_EQ(g.precioCompra, C("121.5"));
-    // A quantity of 0,333 leaves a subtotal with the firm's decimals, not the entry row's.
+    // A quantity of 0,333 leaves a subtotal to the cent, as the entry row's.
     EXPECT_EQ(QuoteLineMath::grilla(C("10"), {}, {}, 0.333, {}, {}, 2).subTotal, C("3.33"));
 
     // Whole units: halves to the even number; sold by length: the quantity as typed.
@@ -101,30 +101,32 @@ TEST(QuoteLineMath, OfferAgreementAndCostReviewGuardTheirDivisions)
 
 TEST(QuoteLineMath, ConversionAppliesDiscountBonusAndSurchargeInTurn)
 {
-    auto c = QuoteLineMath::conversion(Currency(200), Currency(10), Currency(5), {}, 2, 2);
+    auto c = QuoteLineMath::conversion(Currency(200), Currency(10), Currency(5), {}, 2);
     EXPECT_EQ(c.p1, Currency(180));
     EXPECT_EQ(c.p2, Currency(171));
     EXPECT_EQ(c.p3, Currency(171));
     EXPECT_EQ(c.subTotal, Currency(342));
-    c = QuoteLineMath::conversion(C("99.999"), {}, {}, {}, 1, 2);
+    c = QuoteLineMath::conversion(C("99.999"), {}, {}, {}, 1);
     EXPECT_EQ(c.p3, Currency(100));
-    c = QuoteLineMath::conversion(Currency(100), {}, {}, Currency(10), 3, 2);
+    c = QuoteLineMath::conversion(Currency(100), {}, {}, Currency(10), 3);
     EXPECT_EQ(c.p3, Currency(110));
     EXPECT_EQ(c.subTotal, Currency(330));
+    // The order line's amount is to the cent: 2,5 m at 11,05 is 27,63, never 27,625.
+    EXPECT_EQ(QuoteLineMath::conversion(C("11.05"), {}, {}, {}, 2.5).subTotal, C("27.63"));
 }
 
 TEST(QuoteLineMath, ImportedLineAndHeaderTotals)
 {
-    const auto l = QuoteLineMath::importado(Currency(100), Currency(10), Currency(10), 3, Currency(21), 2);
+    const auto l = QuoteLineMath::importado(Currency(100), Currency(10), Currency(10), 3, Currency(21));
     EXPECT_EQ(l.p1, Currency(90));
     EXPECT_EQ(l.puDto, Currency(99));
     EXPECT_EQ(l.impIva, C("20.79"));
     EXPECT_EQ(l.puConIva, C("119.79"));
-    EXPECT_DOUBLE_EQ(l.subTotal, 297);
+    EXPECT_EQ(l.subTotal, Currency(297));
     EXPECT_EQ(l.totalIva, C("62.37"));
     EXPECT_EQ(l.total, C("359.37"));
 
-    const auto t = QuoteLineMath::totales(Currency(100), Currency(21), Currency(10), 2);
+    const auto t = QuoteLineMath::totales(Currency(100), Currency(21), Currency(10));
     EXPECT_EQ(t.subTotal, Currency(90));
     EXPECT_EQ(t.iva, C("18.9"));
     EXPECT_EQ(t.total, C("108.9"));

@@ -54,32 +54,40 @@ BEGIN
       FROM tmpXmlFilas WHERE xfLista = 'presup' ORDER BY xfNro;
 END$$
 
--- The documents' rule (shared/importes.sql) over a quote read by setPresupuestoRenglonesLeer:
--- pCodigo 0, -35 a line that does not add up (fnRenglonConIvaCuadra), -36 a header that does not:
--- its total the net after the bonus plus the VAT; in pesos also the amount the lines' sum, the
--- net that less the bonus and the VAT the lines' VAT less the bonus (a quote in foreign currency
--- states its header converted, line by line, as the window shows it).
+-- A quote read by setPresupuestoRenglonesLeer against what its own figures give
+-- (shared/renglones_con_iva.sql), with no slack: pCodigo 0; -35 a line whose net price, VAT of one
+-- unit, price with VAT, subtotal, VAT or total is not the one its price, discount, surcharge, rate
+-- and quantity give, or whose quantity, discount or surcharge cannot be stored; -36 a header that
+-- is not its lines'. In pesos: the subtotal the lines' sum, the subtotal after the bonus and the
+-- VAT the lines' sums less the bonus (each rounded once), the total both. In foreign currency the
+-- header is in pesos, each currency's sums at its official rate (fnConIvaCotizacion) rounded once,
+-- as the window shows it, and takes no bonus. The bonus is from 0 to less than 100.
 CREATE OR REPLACE PROCEDURE setPresupuestoControlar(IN pMoneda INT, IN pSubTotal DECIMAL(19,4), IN pBonif DECIMAL(19,4),
     IN pSubTotalTotal DECIMAL(19,4), IN pIva DECIMAL(19,4), IN pTotal DECIMAL(19,4), OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vN INT;
-  DECLARE vSub, vIva DECIMAL(19,4);
-  DECLARE vFactor DECIMAL(38,10) DEFAULT (100 - IFNULL(pBonif, 0)) / 100;
+  DECLARE vSub, vIva, vTotal, vSubBonif, vIvaBonif DECIMAL(19,4);
   SET pCodigo = 0;
   IF EXISTS (SELECT 1 FROM tmpPresupRenglones
-              WHERE NOT fnRenglonConIvaCuadra(tprCantidad, tprPrecio, tprDto, tprRec, tprPrecioConDto, tprSTotalSinIVA,
-                                              tprIVA, tprTotalIva, tprTotal)) THEN
+              WHERE NOT fnConIvaCuadra(tprCantidad, tprPrecio, tprDto, tprRec, tprIVA, tprPrecioConDto, tprImpIva,
+                                       tprPrecioUConIva, tprSTotalSinIVA, tprTotalIva, tprTotal)) THEN
     SET pCodigo = -35;
+  ELSEIF IFNULL(pBonif, 0) < 0 OR IFNULL(pBonif, 0) >= 100 THEN
+    SET pCodigo = -36;
+  ELSEIF IFNULL(pMoneda, 0) = 0 THEN
+    SELECT IFNULL(SUM(tprSTotalSinIVA), 0), IFNULL(SUM(tprTotalIva), 0) INTO vSub, vIva FROM tmpPresupRenglones;
+    SET vSubBonif = fnConIvaBonificado(vSub, pBonif), vIvaBonif = fnConIvaBonificado(vIva, pBonif);
+    IF NOT (IFNULL(pSubTotal, 0) = vSub AND IFNULL(pSubTotalTotal, 0) = vSubBonif AND IFNULL(pIva, 0) = vIvaBonif
+            AND IFNULL(pTotal, 0) = vSubBonif + vIvaBonif) THEN
+      SET pCodigo = -36;
+    END IF;
   ELSE
-    SELECT COUNT(*), IFNULL(SUM(tprSTotalSinIVA), 0), IFNULL(SUM(tprTotalIva), 0) INTO vN, vSub, vIva FROM tmpPresupRenglones;
-    IF IFNULL(pBonif, 0) NOT BETWEEN 0 AND 99.9999
-       OR LEAST(IFNULL(pSubTotal, 0), IFNULL(pSubTotalTotal, 0), IFNULL(pIva, 0), IFNULL(pTotal, 0)) < 0
-       OR NOT fnImporteCuadra(pTotal, IFNULL(pSubTotalTotal, 0) + IFNULL(pIva, 0))
-       OR (IFNULL(pMoneda, 0) = 0
-           AND (NOT fnSumaCuadra(pSubTotal, vSub, vN)
-                OR NOT fnImporteCuadra(pSubTotalTotal, IFNULL(pSubTotal, 0) * vFactor)
-                OR NOT fnSumaCuadra(pIva, vIva * vFactor, vN))) THEN
+    SELECT IFNULL(SUM(fnConIvaEnPesos(s, c)), 0), IFNULL(SUM(fnConIvaEnPesos(i, c)), 0), IFNULL(SUM(fnConIvaEnPesos(t, c)), 0)
+      INTO vSub, vIva, vTotal
+      FROM (SELECT SUM(tprSTotalSinIVA) AS s, SUM(tprTotalIva) AS i, SUM(tprTotal) AS t,
+                   fnConIvaCotizacion(IFNULL(tprMonedaId, 0)) AS c
+              FROM tmpPresupRenglones GROUP BY IFNULL(tprMonedaId, 0)) m;
+    IF NOT (IFNULL(pSubTotal, 0) = vSub AND IFNULL(pSubTotalTotal, 0) = vSub AND IFNULL(pIva, 0) = vIva AND IFNULL(pTotal, 0) = vTotal) THEN
       SET pCodigo = -36;
     END IF;
   END IF;
