@@ -110,9 +110,8 @@ void cargarRutinas(const QString& raiz)
                                        "mariadb --no-defaults --socket='%2' -u \"$(id -un)\" --default-character-set=utf8mb4 "
                                        "--init-command=\"SET SESSION sql_mode='%3'\" %4")
                             .arg(raiz, TestDb::socket(), modo, TestDb::database());
-    if (QProcess::execute(QStringLiteral("bash"), {QStringLiteral("-c"), cmd}) != 0)
-        throw std::runtime_error(("no se cargaron las rutinas de " + raiz).toStdString());
-    // The debt view: the newest definition of the tree's migrations.
+    // The debt view: the newest definition of the tree's migrations, before the routines, which
+    // define it again where the tree keeps it beside the account's rule.
     QDir mig(raiz + QStringLiteral("/db/migrations"));
     QString vista;
     for (const QString& f : mig.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
@@ -123,6 +122,8 @@ void cargarRutinas(const QString& raiz)
         if (a >= 0) vista = t.mid(a, t.indexOf(QLatin1Char(';'), a) - a);
     }
     if (!vista.isEmpty()) adm().executeStatement(vista);
+    if (QProcess::execute(QStringLiteral("bash"), {QStringLiteral("-c"), cmd}) != 0)
+        throw std::runtime_error(("no se cargaron las rutinas de " + raiz).toStdString());
     setProgramFolder(raiz);
 }
 

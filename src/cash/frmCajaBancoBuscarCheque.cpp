@@ -5,6 +5,7 @@
 #include "cash/clsAppCajaBancos.h"
 #include "core/MessageBox.h"
 #include "core/ListaRapida.h"
+#include "customers/ClientePorCodigo.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -68,8 +69,9 @@ frmCajaBancoBuscarCheque::frmCajaBancoBuscarCheque(QWidget* parent)
     ui->lvCheques->header()->setSectionsClickable(true);
     connect(ui->lvCheques->header(), &QHeaderView::sectionClicked, this, [this](int c) { ordenar(c); });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { codigoCliente(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { nombreCliente(); }); });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); }, [this] { m_clienteId = -1; });
     ui->txtCodigo->installEventFilter(this);
     ui->txtCliente->installEventFilter(this);
 }
@@ -125,7 +127,10 @@ void frmCajaBancoBuscarCheque::buscar()
         ~Llenando() { b = false; }
     } guard{m_llenando};
     if (ui->optCliente->isChecked()) {
-        if (m_clienteId == -1) return;
+        if (m_clienteId == -1) {
+            MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+            return;
+        }
         m_llenando = true;
         objCheques->setGrillaBuscar(m_clienteId, lv, intCajaId, intEnCartera, intCentroID, pProveedorId, vAccion, egreso);
     } else if (ui->optFechaEmision->isChecked() || ui->optFechaCobro->isChecked()) {
@@ -342,15 +347,6 @@ void frmCajaBancoBuscarCheque::codigoCliente()
     rs.MoveFirst();
     ui->txtCliente->setText(CStr(rs[QStringLiteral("cliNombre")]).trimmed());
     m_clienteId = CLng(rs[QStringLiteral("cliClienteId")]);
-}
-
-void frmCajaBancoBuscarCheque::nombreCliente()
-{
-    const QString texto = ui->txtCliente->text();
-    if (texto.size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, texto});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
 void frmCajaBancoBuscarCheque::elegirCliente(bool ocultar)

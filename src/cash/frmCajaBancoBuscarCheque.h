@@ -66,7 +66,6 @@ private:
     void marcarTodos(bool todos);
     void actualizarSeleccionado();
     void codigoCliente();
-    void nombreCliente();
     void elegirCliente(bool ocultar);
     static QString descripcion(const QTreeWidgetItem* it, int hasta);
     bool eventFilter(QObject* o, QEvent* e) override;

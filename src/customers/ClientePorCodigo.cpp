@@ -1,5 +1,6 @@
 #include "customers/ClientePorCodigo.h"
 
+#include "core/CajaDeNombre.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/Recordset.h"
@@ -62,6 +63,13 @@ bool filtroClienteValido(int filtro)
                           "todos los clientes."),
            vbInformation);
     return false;
+}
+
+CajaDeNombre* clienteEnCajas(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista,
+                             std::function<void(QListWidgetItem*)> elegido, std::function<void()> soltado, QWidget* trasEnter)
+{
+    return new CajaDeNombre(codigo, nombre, lista, {QStringLiteral("getClientesNombreLike"), 3, trasEnter}, std::move(elegido),
+                            std::move(soltado));
 }
 
 } // namespace qv

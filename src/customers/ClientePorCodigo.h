@@ -3,8 +3,13 @@
 #include <functional>
 
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
 
 namespace qv {
+
+class CajaDeNombre;
 
 // The customer whose code is typed in a window's code box: its id, or -1 when the text is not a
 // number or no customer has that code; `nombre` gets its name, trimmed.
@@ -32,5 +37,12 @@ int filtroClienteDeCajas(QLineEdit* codigo, QLineEdit* nombre);
 // Whether a search may run with its customer filter: a filter of -1 (a code of no customer) is
 // told to the user instead of listing nothing.
 bool filtroClienteValido(int filtro);
+
+// A window's customer name box (CajaDeNombre): the names found by "getClientesNombreLike" from the
+// third character; `elegido` takes the entry of the list, `soltado` drops the window's customer
+// once its name is typed over.
+CajaDeNombre* clienteEnCajas(QLineEdit* codigo, QLineEdit* nombre, QListWidget* lista,
+                             std::function<void(QListWidgetItem*)> elegido, std::function<void()> soltado,
+                             QWidget* trasEnter = nullptr);
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/ListaRapida.h"
+#include "customers/ClientePorCodigo.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
 #include "core/clsMainFunctions.h"
@@ -49,17 +50,12 @@ frmClientesBuscar::frmClientesBuscar(QWidget* parent) : QWidget(parent), ui(std:
 
     connect(ui->grdProd, &QAbstractItemView::clicked, this, [this] { elegirFila(false); });
     connect(ui->grdProd, &QAbstractItemView::doubleClicked, this, [this] { elegirFila(true); });
-    // The name list takes the customer its selection reaches; Enter and a double click also close it.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
-        if (!it) {
-            ui->txtCodigo->setText(QStringLiteral("0"));
-            m_clienteId = -1;
-            return;
-        }
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         ui->txtCodigo->setText(QString::number(it->data(Qt::UserRole).toInt()));
         ui->txtCliente->setText(it->text());
         m_clienteId = it->data(Qt::UserRole).toInt();
-    });
+    }, [this] { m_clienteId = -1; });
     enterPropio(ui->grdProd);
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, &frmClientesBuscar::subButonAccion);
@@ -215,20 +211,6 @@ bool frmClientesBuscar::eventFilter(QObject* o, QEvent* e)
             if (ke->key() == Qt::Key_Down) ui->grdProd->setFocus();
             const QString t = static_cast<QLineEdit*>(o)->text();
             if (!t.isEmpty()) buscar(s.tipo, t);
-        }
-        if (o == ui->txtCliente) {
-            if (ke->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-                ui->cboCliente->setFocus();
-            } else if (ui->txtCliente->text().size() >= 3) {
-                try {
-                    const QSignalBlocker quieta(ui->cboCliente);
-                    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
-                                             QVariantList{0, ui->txtCliente->text()});
-                } catch (const std::exception& ex) {
-                    reportError(ex);
-                }
-                ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-            }
         }
     }
     return QWidget::eventFilter(o, e);

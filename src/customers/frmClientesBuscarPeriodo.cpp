@@ -36,7 +36,9 @@ frmClientesBuscarPeriodo::frmClientesBuscarPeriodo(QWidget* parent)
                        static_cast<QObject*>(ui->grdProd)})
         o->installEventFilter(this);
     enterPropio(ui->grdProd);
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { clickLista(); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { clickLista(); },
+                   [this] { m_clienteId = -1; });
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { subButonAccion(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -139,18 +141,6 @@ bool frmClientesBuscarPeriodo::eventFilter(QObject* o, QEvent* e)
             if (o != s.box) continue;
             if (ke->key() == Qt::Key_Down) ui->grdProd->setFocus();
             if (!s.box->text().isEmpty()) runGuarded([this, s] { buscar(s.tipo, s.box->text()); });
-        }
-        if (o == ui->txtCliente) {
-            if (ke->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-                ui->cboCliente->setFocus();
-            } else if (ui->txtCliente->text().size() >= 3) {
-                runGuarded([this] {
-                    const QSignalBlocker quieta(ui->cboCliente);
-                    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
-                                             QVariantList{0, ui->txtCliente->text()});
-                });
-                ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-            }
         }
     }
     return QWidget::eventFilter(o, e);

@@ -39,7 +39,13 @@ frmClientesGenerarEnviarCuentaWEB::frmClientesGenerarEnviarCuentaWEB(QWidget* pa
     for (QObject* o : {static_cast<QObject*>(ui->txtCodigo), static_cast<QObject*>(ui->txtCliente),
                        static_cast<QObject*>(ui->cboCliente), static_cast<QObject*>(ui->txtUsuario)})
         o->installEventFilter(this);
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer
+    // and not its mail.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); }, [this] {
+                       m_clienteId = -1;
+                       ui->txtUsuario->clear();
+                   });
     connect(ui->cbmBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { aceptar(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -131,19 +137,6 @@ bool frmClientesGenerarEnviarCuentaWEB::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (e->type() == QEvent::KeyRelease && o == ui->txtCliente) {
-        auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Down && ui->cboCliente->isVisible()) {
-            ui->cboCliente->setFocus();
-        } else if (ui->txtCliente->text().size() >= 3) {
-            runGuarded([this] {
-                const QSignalBlocker quieta(ui->cboCliente);
-                MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"),
-                                         QVariantList{0, ui->txtCliente->text()});
-            });
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        }
-    }
     return QWidget::eventFilter(o, e);
 }
 
@@ -158,7 +151,10 @@ QTreeWidgetItem* frmClientesGenerarEnviarCuentaWEB::agregarPaso(const QString& t
 
 void frmClientesGenerarEnviarCuentaWEB::aceptar()
 {
-    if (m_clienteId == -1) return;
+    if (m_clienteId == -1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     if (!MainFunctions().ValidarTxt(ui->txtUsuario, QStringLiteral("MAIL"))) return;
     const QString base = CStr(MainFunctions().getValorParametro(QStringLiteral("STR_URL_WEB"))).trimmed();
     if (m_cliente->getListaByCliente(m_clienteId) == 0) {

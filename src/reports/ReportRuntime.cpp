@@ -1,8 +1,11 @@
 #include "reports/ReportRuntime.h"
+
+#include <QRegularExpression>
 #include "core/AppPaths.h"
 #include "core/Error.h"
 #include "core/Session.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
 #include <optional>
@@ -119,6 +122,18 @@ bool DbReportSource::columnExists(const QString& table, const QString& column)
                                                          "WHERE table_schema = DATABASE() AND table_name = ?"),
                                           {table});
         for (int r = 0; r < rs.RecordCount(); ++r) cols.insert(rs.at(r, 0).toString().toLower());
+        // The catalogue hides the columns of a view that calls a routine from an account that may
+        // only read it (the account views apply the account's rule so): its columns are then those
+        // an empty read of it returns.
+        static const QRegularExpression nombre(QStringLiteral("^[A-Za-z0-9_]+$"));
+        if (cols.isEmpty() && nombre.match(table).hasMatch()) {
+            try {
+                const Recordset vacio = connection().query(QStringLiteral("SELECT * FROM `%1` LIMIT 0").arg(table), {});
+                for (const QString& c : vacio.fieldNames()) cols.insert(c.toLower());
+            } catch (const Error&) {
+                // Neither a table nor a view the account reads: no column of it exists.
+            }
+        }
         it = m_columns.emplace(table, cols).first;
     }
     return it->second.contains(column.toLower());

@@ -37,7 +37,9 @@ frmStockConsultaMovimientoProducto::frmStockConsultaMovimientoProducto(QWidget* 
     m_finder = new stock::ProductFinderPanel(this, stock::ProductFinderPanel::Kind::MovementReport, m_obj.get());
     connect(ui->cmdImprimir, &QPushButton::clicked, this, [this] { runGuarded([this] { imprimir(); }); });
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QDialog::close);
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { listaClienteElegir(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { listaClienteElegir(false); }); }, [this] { ClienteID = -1; });
     for (QObject* o : std::initializer_list<QObject*>{ui->txtdesde, ui->txthasta, ui->txtCodigoCli, ui->txtCliente})
         o->installEventFilter(this);
 }
@@ -135,17 +137,6 @@ void frmStockConsultaMovimientoProducto::listaClienteElegir(bool hide)
     if (hide) ui->cboCliente->hide();
 }
 
-void frmStockConsultaMovimientoProducto::nombreClienteBuscar()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    {
-        const QSignalBlocker b(ui->cboCliente);
-        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-        ui->cboCliente->setCurrentRow(-1);
-    }
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-}
-
 bool frmStockConsultaMovimientoProducto::eventFilter(QObject* o, QEvent* e)
 {
     auto* box = qobject_cast<QLineEdit*>(o);
@@ -201,7 +192,6 @@ bool frmStockConsultaMovimientoProducto::eventFilter(QObject* o, QEvent* e)
             runGuarded([this] { buscarClienteDesdeCajas(9, ui->txtCodigoCli, ui->txtCliente, [this](int id) { ClienteID = id; }); });
             return true;
         }
-        if (o == ui->txtCliente && !k->text().isEmpty()) runGuarded([this] { nombreClienteBuscar(); });
         return false;
     }
     default:

@@ -45,7 +45,6 @@ protected:
 private:
     void codigoClienteSalir();
     void listaClienteElegir(bool hide);
-    void nombreClienteBuscar();
     std::unique_ptr<Ui::frmStockConsultaMovimientoProducto> ui;
     std::unique_ptr<clsAppStockProductoBusqueda> m_obj;
     stock::ProductFinderPanel* m_finder = nullptr;

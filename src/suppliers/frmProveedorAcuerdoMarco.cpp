@@ -68,7 +68,9 @@ frmProveedorAcuerdoMarco::frmProveedorAcuerdoMarco(QWidget* parent)
     });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmarEncabezado(); }); });
     connect(ui->txtCodCli, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { codigoClienteCheck(); }); });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, none to add.
+    clienteEnCajas(ui->txtCodCli, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); }, [this] { ClienteID = -1; });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { Command3_Click(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdGuardar_Click(); }); });
     connect(ui->cmdEliminar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmdEliminar_Click(); }); });
@@ -203,14 +205,6 @@ void frmProveedorAcuerdoMarco::codigoClienteCheck()
     rs.MoveFirst();
     ui->txtCliente->setText(campo(rs, "cliNombre").trimmed());
     ClienteID = CLng(rs[QStringLiteral("cliClienteId")]);
-}
-
-void frmProveedorAcuerdoMarco::buscarClientes()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
 void frmProveedorAcuerdoMarco::elegirCliente(bool ocultar)
@@ -516,7 +510,6 @@ bool frmProveedorAcuerdoMarco::eventFilter(QObject* o, QEvent* e)
             runGuarded([this] { buscarClienteDesdeCajas(6, ui->txtCodCli, ui->txtCliente, [this](int id) { ClienteID = id; }); });
             return true;
         }
-        if (o == ui->txtCliente) runGuarded([this] { buscarClientes(); });
         else if (o == ui->txtProd && k->key() != Qt::Key_Down) runGuarded([this] { buscarProductos(true); });
         else if (o == ui->txtCodPrv && k->key() != Qt::Key_Down) runGuarded([this] { buscarProductos(false); });
     } else if (e->type() == QEvent::FocusIn) {

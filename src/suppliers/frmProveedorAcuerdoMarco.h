@@ -51,7 +51,6 @@ private:
     bool confirmarEncabezado();
     void proveedorClick();
     void codigoClienteCheck();
-    void buscarClientes();
     void elegirCliente(bool ocultar);
     void Command3_Click();
     void cmdGuardar_Click();

@@ -64,7 +64,9 @@ frmTableroBuscar::frmTableroBuscar(QWidget* parent)
     // customer selected by a click or the arrows is taken, Enter or a double click takes it and
     // hides the list, any other key goes back to typing. Installed after the Enter-as-Tab rule,
     // so the list sees its Enter first.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); });
+    // The name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); },
+                   [this] { m_clienteId = -1; });
     // The code and name boxes select their whole text when entered, by a click as by Tab.
     selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
 }
@@ -191,18 +193,6 @@ void frmTableroBuscar::codigoLostFocus()
     m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
-void frmTableroBuscar::nombreKeyUp()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    {
-        // Filling the list chooses nothing: the customer stays until one is picked.
-        const QSignalBlocker quieta(ui->cboCliente);
-        ui->cboCliente->clear();
-        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    }
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-}
-
 void frmTableroBuscar::elegirDeLista(bool ocultar)
 {
     QListWidgetItem* it = ui->cboCliente->currentItem();
@@ -222,10 +212,6 @@ bool frmTableroBuscar::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ui->txtCodigo && e->type() == QEvent::FocusOut && ui->txtCodigo->isEnabled())
         runGuarded([this] { codigoLostFocus(); });
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter) runGuarded([this] { nombreKeyUp(); });
-    }
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->currentIndex() < 0 && ui->txtUltimos->count() > 0)
         ui->txtUltimos->setCurrentIndex(0);
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {

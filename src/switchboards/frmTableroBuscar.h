@@ -41,7 +41,6 @@ protected:
 private:
     void mostrarPanel(QWidget* panel);
     void codigoLostFocus();
-    void nombreKeyUp();
     void elegirDeLista(bool ocultar);
     int tableroSeleccionado(int* posicion) const;
 

@@ -341,6 +341,73 @@ TEST_F(Autorizaciones, TheAccountMovementsGiveTheStatementsBalance)
     EXPECT_TRUE(mov.contains(QRegularExpression(QStringLiteral("Saldo\\s+") + QRegularExpression::escape(saldo)))) << mov.toStdString();
 }
 
+// Every print of what customers owe counts what the statement counts: the collection
+// projections, the invoices falling due, the debt per customer and the debt at a date, printed by
+// the report account, leave out an invoice held by the credit check or rejected, and where they
+// show a customer's balance it is the statement's (the receipt on account taken off). Walked: the
+// projections listed the held invoice's instalment as owed.
+TEST_F(Autorizaciones, TheDebtPrintsCountWhatTheStatementCounts)
+{
+    const int cli = nuevoCliente(QStringLiteral("Cuotas Retenidas SA"));
+    const QDate hoy = QDate::currentDate();
+    const auto factura = [&](int estado, const char* total, int dias) {
+        const int fv = nuevaFactura(cli, estado, 1, hoy.addDays(-1).toString(Qt::ISODate));
+        adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtTotal = ? WHERE fvtFacturaVentaId = ?"), {QString::fromLatin1(total), fv});
+        adm().query(QStringLiteral("INSERT INTO vel_cuotasventa (fvtFacturaVentaId, cuvFechaVto, cuvMonto) VALUES (?, ?, ?)"),
+                    {fv, hoy.addDays(dias), QString::fromLatin1(total)});
+        return fv;
+    };
+    adm().query(QStringLiteral("UPDATE vel_facturaventa SET fvtNroFactura = 4 WHERE fvtFacturaVentaId = ?"), {factura(0, "1000", 5)});
+    factura(1, "152.53", 6); // held by the credit check
+    factura(3, "300", 7);    // rejected
+    adm().query(QStringLiteral("INSERT INTO vel_recibo (recFecha, cliClienteId, tpfTipoFacturaId, recMonto, sucSucursalId) "
+                               "VALUES (?, ?, 1, 234.5, 1)"), {hoy.addDays(-1), cli});
+
+    const QString saldo = QStringLiteral("765,50"); // 1.000 owed less the 234,50 on account
+    const qvtest::ShippedReports shipped;
+    CallProcedureExecute(QStringLiteral("RptCuentaCorrienteCliente"), {cli});
+    const QString estado = qvtest::shippedReportText(QStringLiteral("rptVentasCtaCteCliente.rpt"),
+                                                     {{QStringLiteral("intPedidoId"), cli}, {QStringLiteral("cant_decimales"), 2}});
+    ASSERT_TRUE(estado.contains(saldo)) << estado.toStdString();
+    CallProcedureExecute(QStringLiteral("setVentasTablaTmpInformeDeudaAFecha"), {hoy.toString(QStringLiteral("yyyyMMdd"))});
+
+    const reports::ParameterList periodo{{QStringLiteral("fechaDesde"), hoy}, {QStringLiteral("fechaHasta"), hoy.addDays(30)},
+                                         {QStringLiteral("intPedidoId"), 0}, {QStringLiteral("cant_decimales"), 2}};
+    const QString delCliente = QStringLiteral(" and {vel_clientes.cliClienteId} = %1").arg(cli);
+    struct Informe {
+        const char* file;
+        reports::ParameterList params;
+        QString formula;
+        QString cifra; // the customer's figure as printed
+    };
+    const Informe informes[] = {
+        {"rptVentasProyeccionDeudaSucursal.rpt", periodo, delCliente, QStringLiteral("1.000,00")},
+        {"rptVentasProyeccionDeudaDetalladoSucursal.rpt", periodo, delCliente, QStringLiteral("1.000,00")},
+        {"rptVentasFacturasProximasaVencer.rpt", {{QStringLiteral("intPedidoId"), 30}, {QStringLiteral("cant_decimales"), 2}},
+         delCliente, QStringLiteral("1.000,00")},
+        {"rptVentasDeudaTotalPorCliente.rpt", periodo,
+         QStringLiteral(" and {view_ventas_deuda_total_por_cliente.cliClienteId} = %1").arg(cli), saldo},
+        {"rptVentasInformeDeudaTotal.rpt", {{QStringLiteral("fechaHasta"), hoy}, {QStringLiteral("cant_decimales"), 2}}, QString(), saldo},
+    };
+    for (const Informe& i : informes) {
+        SCOPED_TRACE(i.file);
+        const QString texto = qvtest::shippedReportText(QString::fromLatin1(i.file), i.params, i.formula);
+        const QStringList lineas = qvtest::printedLines(texto, i.cifra);
+        EXPECT_FALSE(lineas.isEmpty()) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("152,53"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("300,00"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("1.452,53"))) << texto.toStdString();
+    }
+    // The balance is on the customer's own line: the instalment of 1.000 and the receipt's
+    // -234,50, nothing paid on them yet.
+    const QString deuda = qvtest::shippedReportText(QStringLiteral("rptVentasDeudaTotalPorCliente.rpt"), periodo,
+                                                    QStringLiteral(" and {view_ventas_deuda_total_por_cliente.cliClienteId} = %1").arg(cli));
+    EXPECT_TRUE(deuda.contains(QRegularExpression(QStringLiteral("Cuotas Retenidas SA\\s+765,50\\s+0,00\\s+") + saldo))) << deuda.toStdString();
+    const QString aLaFecha = qvtest::shippedReportText(QStringLiteral("rptVentasInformeDeudaTotal.rpt"),
+                                                       {{QStringLiteral("fechaHasta"), hoy}, {QStringLiteral("cant_decimales"), 2}});
+    EXPECT_TRUE(aLaFecha.contains(QRegularExpression(QStringLiteral("Cuotas Retenidas SA.*") + saldo))) << aLaFecha.toStdString();
+}
+
 TEST_F(Autorizaciones, CurrentAccountAndMovementsGroupByInvoiceType)
 {
     const int cli = nuevoCliente(QStringLiteral("Cuenta SA"));

@@ -264,7 +264,7 @@ TEST_F(CuentaWeb, ChecksBeforeAnythingIsStoredOrPosted)
     const QString noHttps = QString(shop->base()).replace(QStringLiteral("https"), QStringLiteral("http"));
     const char* inaccesible = "No se puede acceder a los servicios de Electricidad Tolda SRL. Verifique su conexión a Internet";
     const Caso casos[] = {
-        {"sin cliente", -1, "a@b.com", 2, shop->base(), shop->ca(), ""},
+        {"sin cliente", -1, "a@b.com", 2, shop->base(), shop->ca(), "Debe seleccionar un cliente"},
         {"mail en blanco", conLista, "   ", 2, shop->base(), shop->ca(), "El campo MAIL es obligatorio"},
         {"sin lista de precios", sinLista, "a@b.com", 2, shop->base(), shop->ca(), "EL CLIENTE NO TIENE LISTA DE PRECIOS ASIGNADA"},
         {"certificado de otra autoridad", conLista, "a@b.com", 2, shop->base(), QString(), inaccesible},

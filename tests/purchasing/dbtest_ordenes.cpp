@@ -6,6 +6,7 @@
 #include "PurchasingFixture.h"
 #include "ReportCheck.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "purchasing/PurchasingWindows.h"
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
 #include "reports/ReportHooks.h"
@@ -52,11 +53,13 @@ Currency subtotal(const clsAppComprasNotaPedido& o)
 
 int guardar(clsAppComprasNotaPedido& o, int prov = 7001, int pedido = 0)
 {
-    o.odcSubTotal = subtotal(o);
+    // The subtotal is the lines less the bonus (3 % on a new order, none on an edit), as the window states it.
+    const Currency bonif = pedido ? cur("0") : cur("3");
+    o.odcSubTotal = subtotal(o) - percentOf(subtotal(o), bonif);
     o.calcularTotales();
-    return pedido ? o.updateNotaPedido(pedido, prov, QDate(2026, 12, 20), cur("0"), o.odcSubTotal, 0, cur("1"), motivo(),
+    return pedido ? o.updateNotaPedido(pedido, prov, QDate(2026, 12, 20), bonif, o.odcSubTotal, 0, cur("1"), motivo(),
                                        QStringLiteral("nota"), 1)
-                  : o.addNotaPedido(prov, QDate(2026, 12, 20), cur("3"), o.odcSubTotal, 0, cur("1"), motivo(),
+                  : o.addNotaPedido(prov, QDate(2026, 12, 20), bonif, o.odcSubTotal, 0, cur("1"), motivo(),
                                     QStringLiteral("nota"), 1);
 }
 
@@ -138,14 +141,16 @@ TEST_F(ComprasOrdenes, SaveReloadAndSaveUnchanged)
     const int id = guardar(o);
     ASSERT_GT(id, 0);
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(o.odcSubTotal, cur("7070"));
-    EXPECT_EQ(o.odcDtoProveedor, cur("707"));
-    EXPECT_EQ(o.odcDtoGeneral, cur("318.15"));
-    // Bases per rate bear every discount: 21 % on 5130 x 0,9 x 0,95, 10,5 % on 1940 x 0,9 x 0,95.
+    // 7070 less the bonus of 3 % (212,10), then 10 % (685,79) and 5 % of what is left (308,61).
+    EXPECT_EQ(o.odcSubTotal, cur("6857.90"));
+    EXPECT_EQ(o.odcDtoProveedor, cur("685.79"));
+    EXPECT_EQ(o.odcDtoGeneral, cur("308.61"));
+    // Bases per rate bear the bonus and every discount: 21 % on 5130 x 0,97 x 0,9 x 0,95 (4254,5655),
+    // 10,5 % on 1940 x 0,97 x 0,9 x 0,95 (1608,939, VAT 168,94).
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT ociBase FROM vel_ordencompraimpuesto WHERE odcOrdenCompraId = ? "
-                                                 "AND impImpuestoId = 1"), {id})), cur("4386.15"));
+                                                 "AND impImpuestoId = 1"), {id})), cur("4254.57"));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT ociMonto FROM vel_ordencompraimpuesto WHERE odcOrdenCompraId = ? "
-                                                 "AND impImpuestoId = 2"), {id})), cur("174.16"));
+                                                 "AND impImpuestoId = 2"), {id})), cur("168.94"));
     EXPECT_EQ(CCur(TestDb::scalar(QStringLiteral("SELECT odcBonif FROM vel_ordencompra WHERE odcOrdenCompraId = ?"), {id})), cur("3"));
     EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT ajuDescrip FROM vel_compraajuste WHERE odcOrdenCompraId = ? AND ajuTipo = 'DO'"),
                              {id}).toString(), QStringLiteral("obra. grande"));
@@ -153,6 +158,7 @@ TEST_F(ComprasOrdenes, SaveReloadAndSaveUnchanged)
     clsAppComprasNotaPedido e;
     e.IniciaGrillaOtrosDescuentos(nullptr);
     ASSERT_TRUE(e.setFormToEdit(id, nullptr));
+    // Loaded for editing, the subtotal is its lines' sum again; the window takes the bonus off it.
     EXPECT_EQ(e.odcSubTotal, cur("7070"));
     EXPECT_EQ(e.odcBonif, cur("3"));
     EXPECT_EQ(e.storedSupplierDiscounts(), QList<int>{71});
@@ -533,11 +539,13 @@ TEST_F(ComprasOrdenes, TheServerRefusesAnOrderThatDoesNotAddUp)
                               "Dto5=\"0\" DtoReng=\"0\" PrecioSinDto=\"500\" SubTotal=\"%2\" prpoRengPreOrdenCompraId=\"0\"/></ROOT>")
             .arg(QString::fromLatin1(neto), QString::fromLatin1(sub), QString::fromLatin1(dto1));
     };
-    enum { Lineas = 2, Total = 7, SubTotal, DtoGeneral, DtoProveedor, Bonif = 17 };
+    enum { Lineas = 2, ListaIva = 5, Total = 7, SubTotal, DtoGeneral, DtoProveedor, Iva = 13, Bonif = 17 };
     const auto llamar = [&](const std::function<void(QVariantList&)>& cambio) {
+        // 2 x 450 = 900, an other discount of 5 % (45): 855, VAT 21 % on it 179,55.
         QVariantList a{7001, QStringLiteral("20261220"), renglon("450", "900", "10"), QStringLiteral("<ROOT></ROOT>"),
-                       QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("nota"), 855.0, 900.0, 45.0, 0.0,
-                       0, 1.0, 0.0, motivo(), 1, 0, 0.0};
+                       QStringLiteral("<ROOT><File Dto=\"5\" Motivo=\"PAGO\" /></ROOT>"),
+                       QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"179.55\" Base=\"855\"/></ROOT>"),
+                       QStringLiteral("nota"), 855.0, 900.0, 45.0, 0.0, 0, 1.0, 179.55, motivo(), 1, 0, 0.0};
         cambio(a);
         return CLng(CallProcedureRecordset(QStringLiteral("addCompraNotaPedido"), a).at(0, 0));
     };
@@ -554,16 +562,36 @@ TEST_F(ComprasOrdenes, TheServerRefusesAnOrderThatDoesNotAddUp)
         {"un subtotal que no es el de sus líneas", [](QVariantList& a) { a[SubTotal] = 1800.0; a[Total] = 1755.0; }, -36},
         {"un total que no es el subtotal menos sus descuentos", con(Total, 900.0), -36},
         {"un descuento negativo", [](QVariantList& a) { a[DtoGeneral] = -45.0; a[Total] = 945.0; }, -36},
+        // "Otros Descuentos" of 100 %, which the window takes: the server refuses the order of 0,00.
+        {"otros descuentos del 100 %", [](QVariantList& a) {
+             a[4] = QStringLiteral("<ROOT><File Dto=\"100\" Motivo=\"PAGO\" /></ROOT>");
+             a[DtoGeneral] = 900.0;
+             a[Total] = 0.0;
+             a[Iva] = 0.0;
+             a[ListaIva] = QStringLiteral("<ROOT></ROOT>");
+         }, -37},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         EXPECT_EQ(llamar(c.cambio), c.codigo);
     }
     EXPECT_EQ(clsAppComprasNotaPedido::messageForCode(-35),
-              QStringLiteral("El importe de una línea no es su cantidad por su precio con descuentos, o un descuento es del 100 % o más"));
+              QStringLiteral("El precio con descuentos o el importe de una línea no es el que dan su precio, sus descuentos y su "
+                             "cantidad, o un descuento es del 100 % o más"));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_ordencompra")), 0);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_renglonordcompra")), 0);
     // Stored: as sent, and with the subtotal after a bonus of 10 % as the entry window sends it.
     EXPECT_GT(llamar([](QVariantList&) {}), 0);
-    EXPECT_GT(llamar([](QVariantList& a) { a[Bonif] = 10.0; a[SubTotal] = 810.0; a[DtoGeneral] = 40.5; a[Total] = 769.5; }), 0);
+    // After a bonus of 10 %: 810, less 5 % (40,50): 769,50; the base 810 less 5 %, 769,50, VAT 161,60.
+    EXPECT_GT(llamar([](QVariantList& a) {
+                  a[Bonif] = 10.0;
+                  a[SubTotal] = 810.0;
+                  a[DtoGeneral] = 40.5;
+                  a[Total] = 769.5;
+                  a[Iva] = 161.6;
+                  a[ListaIva] = QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"161.6\" Base=\"769.5\"/></ROOT>");
+              }),
+              0);
+    // The same order stating its subtotal before the bonus is no longer stored.
+    EXPECT_EQ(llamar([](QVariantList& a) { a[Bonif] = 10.0; }), -36);
 }

@@ -39,8 +39,8 @@ TEST(ComprasTextos, ExplodeDescuentos)
 // to three decimals, the grid and the pre-order lines to two.
 TEST(ComprasTextos, DiscountChains)
 {
-    // One computation for the strip, the grid and the save: the further discounts round each
-    // step to three decimals (1,00 less 0,5+0,5 is 0,990, which the line prices at 0,99).
+    // One computation for the strip, the grid and the save (the purchase line's chain): each
+    // discount, of the five and the further ones, taken off to the cent (1,00 less 0,5+0,5 is 0,99).
     const struct {
         const char* base;
         const char* d[5];
@@ -48,12 +48,12 @@ TEST(ComprasTextos, DiscountChains)
         const char* neto;
         const char* texto;
     } casos[] = {
-        {"100", {"10", "5", "0", "0", "0"}, "2+3", "81.276", "2+3+"},
+        {"100", {"10", "5", "0", "0", "0"}, "2+3", "81.28", "2+3+"},
         {"1", {"0", "0", "0", "0", "0"}, "0,5+0,5", "0.99", "0,5+0,5+"},
         {"100", {"0", "0", "0", "0", "0"}, "10+5", "85.5", "10+5+"},
         {"100", {"0", "0", "0", "0", "0"}, "10+x", "100", "0"},
         {"100", {"0", "0", "0", "0", "0"}, "", "100", "0"},
-        {"12.5", {"10", "5", "0", "0", "0"}, "0", "10.6875", "0"},
+        {"12.5", {"10", "5", "0", "0", "0"}, "0", "10.69", "0"},
         {"100", {"100", "10", "0", "0", "0"}, "0", "0", "0"},
     };
     for (const auto& c : casos) {
@@ -155,13 +155,13 @@ TEST(ComprasLineas, PreOrderLinePricesAndReplaces)
                          0, cur("1"), cur("1"), QStringLiteral("PESOS"), total);
     const Recordset& t = *o.getRSProductos();
     EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Dto"))).toString(), QStringLiteral("5+3+"));
-    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Precio"))).toString(), QStringLiteral("78,79"));  // 90, 85,5, then 81,23 and 78,79
-    EXPECT_EQ(total, cur("10") + cur("157.58"));
+    EXPECT_EQ(t.at(0, t.fieldIndex(QStringLiteral("Precio"))).toString(), QStringLiteral("78,78"));  // 90, 85,5, then 81,22 and 78,78
+    EXPECT_EQ(total, cur("10") + cur("157.56"));
     // The same pre-order line again replaces its line; the total moves by the difference.
     o.addProductoPreNota(5, cur("1"), {}, cur("100"), cur("10"), cur("5"), {}, {}, {}, QStringLiteral("5+3"), {}, {}, 300, 30, 0,
                          0, cur("1"), cur("1"), QStringLiteral("PESOS"), total);
     EXPECT_EQ(t.RecordCount(), 1);
-    EXPECT_EQ(total, cur("10") + cur("78.79"));
+    EXPECT_EQ(total, cur("10") + cur("78.78"));
 }
 
 // A product on the order only through a pre-order line is not yet a typed line: typed again it

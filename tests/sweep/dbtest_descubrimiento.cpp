@@ -10,17 +10,12 @@ namespace {
 
 // Procedures that store a document with lines and have no sweep yet: one a line, sorted.
 const QStringList kPendientes = {
-    QStringLiteral("addCompraFactura"),
-    QStringLiteral("addCompraNotaCredito"),
-    QStringLiteral("addCompraNotaDebito"),
-    QStringLiteral("addCompraNotaPedido"),
     QStringLiteral("addVentaNotaCredito"),
     QStringLiteral("addVentaNotaPedido"),
     QStringLiteral("addVentaNotaPedidoExcel"),
     QStringLiteral("addVentaNotaPedidoMovil"),
     QStringLiteral("addVentaRemitoFacturar"),
     QStringLiteral("updVentaRemitoFacturar"),
-    QStringLiteral("updateCompraNotaPedido"),
     QStringLiteral("updateVentaNotaPedido"),
 };
 

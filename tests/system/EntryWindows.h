@@ -117,6 +117,17 @@ inline Ventana porCombo(const char* menu, const char* clase, const char* combo, 
                    codigo};
 }
 
+// "Nueva Factura" with its header accepted: one line of product "ZZ1", then "Guardar".
+inline void lineaYGuardar(QWidget* f)
+{
+    qvtest::typeIntoBox(child<QLineEdit>(f, "txtCod"), QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(child<QLineEdit>(f, "TXTCANT"), QStringLiteral("1"));
+    QTest::mouseClick(child<QPushButton>(f, "cmdAgrContac"), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(child<QPushButton>(f, "cmdGuardar"), Qt::LeftButton);
+    settle();
+}
+
 // The invoice's type and bonus, "tipo|bonus".
 inline const Ventana kFactura{"mnVentasFacturasCargar", "qv::frmVentasCargarFactura",
                               [](QWidget* w) {

@@ -111,12 +111,7 @@ TEST_F(BuscarCliente, TheInvoiceStoresTheCustomerKeptThroughACancelledSearch)
         QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
         settle();
         ASSERT_EQ(cifra(f, "TXTBON"), QStringLiteral("10")) << "the header was not accepted " << messages.said();
-        qvtest::typeIntoBox(child<QLineEdit>(f, "txtCod"), QStringLiteral("ZZ1"));
-        qvtest::typeIntoBox(child<QLineEdit>(f, "TXTCANT"), QStringLiteral("1"));
-        QTest::mouseClick(child<QPushButton>(f, "cmdAgrContac"), Qt::LeftButton);
-        settle();
-        QTest::mouseClick(child<QPushButton>(f, "cmdGuardar"), Qt::LeftButton);
-        settle();
+        lineaYGuardar(f);
         const int id = scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt();
         ASSERT_GT(id, 0) << messages.said();
         EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(cliClienteId, '|', tpfTipoFacturaId) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),

@@ -36,7 +36,7 @@ RETURN IFNULL(pAnulada, 0) = 0 AND NOT fnFacturaRetenida(pEstado)
 -- customer's balance: the invoices and debit notes (not annulled, not held or rejected) that
 -- still owe something, with what their instalments were paid and owe (one sent for authorisation
 -- named "(retenida)"), and the credit notes and
--- receipts (not annulled) whose amount is not used up yet, as negative debt (Pagado the part
+-- receipts (not annulled) whose amount is not used up yet (view_ventas_creditos_cuenta, below), as negative debt (Pagado the part
 -- already applied); numbered per invoice type by date, with the debt accumulated within the
 -- type, so that the balance is the sum of the rows. The account list and
 -- "rptVentasCtaCteCliente.rpt" read it back on the same connection.
@@ -92,17 +92,11 @@ BEGIN
        GROUP BY n.ndvNotaDebitoId
       HAVING SUM(c.cuvMonto - c.cuvPagado) > 0
       UNION ALL
-      SELECT n.tpfTipoFacturaId, n.ncvFecha, 'NC', n.ncvNotaCreditoId,
-             fnCtaCteNroDoc(pv.pvtNro, n.ncvNroFactura), -n.ncvTotal, -n.ncvMontoCancelado,
-             n.ncvMontoCancelado - n.ncvTotal
-        FROM vel_notacreditoventa n
-        LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = n.pvtPuntoVentaId
-       WHERE n.cliClienteId = pcliClienteId AND n.ncvAnulada = 0 AND n.ncvTotal > n.ncvMontoCancelado
-      UNION ALL
-      SELECT r.tpfTipoFacturaId, r.recFecha, 'RC', r.recReciboId, LPAD(r.recReciboId, 8, '0'), -r.recMonto,
-             -r.recMontoCancelado, r.recMontoCancelado - r.recMonto
-        FROM vel_recibo r
-       WHERE r.cliClienteId = pcliClienteId AND r.recAnulado = 0 AND r.recMonto > r.recMontoCancelado) d
+      SELECT k.tpfTipoFacturaId, k.Fecha, k.TipoDoc, k.Id,
+             IF(k.TipoDoc = 'RC', LPAD(k.Id, 8, '0'), fnCtaCteNroDoc(pv.pvtNro, k.Nro)), k.Total, k.Pagado, k.Deuda
+        FROM view_ventas_creditos_cuenta k
+        LEFT JOIN vel_puntosventa pv ON pv.pvtPuntoVentaId = k.pvtPuntoVentaId
+       WHERE k.cliClienteId = pcliClienteId) d
     JOIN vel_tipofactura t ON t.tpfTipoFacturaId = d.tpfTipoFacturaId;
   IF vPropia THEN COMMIT; END IF;
 END$$
@@ -184,3 +178,51 @@ BEGIN
    ORDER BY m.fecha, m.orden, m.id;
 END$$
 DELIMITER ;
+
+-- What a customer's account holds, as rows the prints read: the report account reads tables and
+-- views only and can call no routine, so these definer views apply the account's rule for it.
+-- The open instalments that move the account: of the invoices that count in it
+-- (fnCtaCteFacturaCuenta: none annulled, held by the credit check or rejected) and of the debit
+-- notes not annulled, with what each still owes. The collection projections, the invoices falling
+-- due and the debt per customer read them.
+CREATE OR REPLACE SQL SECURITY DEFINER VIEW view_ventas_cuotas_cuenta AS
+SELECT c.cuvCuotaVentaId, c.fvtFacturaVentaId, c.ndvNotaDebitoId, c.cuvNroCuota, c.cuvFechaVto, c.cuvMonto, c.cuvPagado,
+       c.cuvMonto - c.cuvPagado AS Deuda, IFNULL(f.cliClienteId, n.cliClienteId) AS cliClienteId,
+       IFNULL(f.sucSucursalId, n.sucSucursalId) AS sucSucursalId
+  FROM vel_cuotasventa c
+  LEFT JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
+  LEFT JOIN vel_notadebitoventa n ON n.ndvNotaDebitoId = c.ndvNotaDebitoId
+ WHERE c.cuvAbierta = 1 AND c.cuvMonto > c.cuvPagado
+   AND IF(f.fvtFacturaVentaId IS NOT NULL,
+          fnCtaCteFacturaCuenta(f.fvtAnulada, f.fvsFacturaVentaEstadoId, f.fvtTipoAcopio, f.ndvNotaDebitoId),
+          n.ndvAnulada = 0);
+
+-- The credit a customer has not used yet, as negative debt: credit notes and receipts not annulled
+-- whose amount is not used up (Pagado the part already applied). The statement and the debt per
+-- customer read it.
+CREATE OR REPLACE SQL SECURITY DEFINER VIEW view_ventas_creditos_cuenta AS
+SELECT 'NC' AS TipoDoc, n.ncvNotaCreditoId AS Id, n.cliClienteId, n.tpfTipoFacturaId, n.ncvFecha AS Fecha,
+       n.pvtPuntoVentaId, n.ncvNroFactura AS Nro, -n.ncvTotal AS Total, -n.ncvMontoCancelado AS Pagado,
+       n.ncvMontoCancelado - n.ncvTotal AS Deuda
+  FROM vel_notacreditoventa n
+ WHERE n.ncvAnulada = 0 AND n.ncvTotal > n.ncvMontoCancelado
+UNION ALL
+SELECT 'RC', r.recReciboId, r.cliClienteId, r.tpfTipoFacturaId, r.recFecha, NULL, r.recReciboId, -r.recMonto,
+       -r.recMontoCancelado, r.recMontoCancelado - r.recMonto
+  FROM vel_recibo r
+ WHERE r.recAnulado = 0 AND r.recMonto > r.recMontoCancelado;
+
+-- Each customer's balance with its salesman ("Deuda por Vendedor"): what its open instalments that
+-- count owe (their amount and what was paid on them) less its unused credit, the statement's
+-- balance. Read from the open instalments only: the report costs what is owed today.
+CREATE OR REPLACE SQL SECURITY DEFINER VIEW view_ventas_deuda_total_por_cliente AS
+SELECT c.cliClienteId, c.cliNombre, IFNULL(c.venVendedorId, 0) AS venVendedorId, IFNULL(v.venNombre, 'SIN VENDEDOR') AS venNombre,
+       CAST(SUM(d.Total) AS DECIMAL(19,4)) AS Total, CAST(SUM(d.Pagado) AS DECIMAL(19,4)) AS Pagado,
+       CAST(SUM(d.Deuda) AS DECIMAL(19,4)) AS Deuda
+  FROM (SELECT q.cliClienteId, q.cuvMonto AS Total, q.cuvPagado AS Pagado, q.Deuda FROM view_ventas_cuotas_cuenta q
+        UNION ALL
+        SELECT k.cliClienteId, k.Total, k.Pagado, k.Deuda FROM view_ventas_creditos_cuenta k) d
+  JOIN vel_clientes c ON c.cliClienteId = d.cliClienteId
+  LEFT JOIN vel_vendedores v ON v.venVendedorId = c.venVendedorId
+ GROUP BY c.cliClienteId, c.cliNombre, c.venVendedorId, v.venNombre
+HAVING SUM(d.Deuda) <> 0;

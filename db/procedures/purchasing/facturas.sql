@@ -5,10 +5,11 @@ DELIMITER $$
 -- -4 a VAT-book month before the invoice date's month, -5 the invoice does not exist,
 -- -6 the tax list names a tax twice, -8 an amount or a row below 0, a discount above 100 % or a
 -- total that is not the sum of its parts (the purchase documents' rule, fnComprasImportesValidos),
--- -35 a line whose amount is not its quantity times its net price (or a discount of 100 % or
--- more), -36 a subtotal that is not the sum of the lines, a net that is not the subtotal less the
--- discounts (plus the surcharges placed on a rate), or instalments that do not add up to the total
--- (the documents' rule of shared/importes.sql),
+-- -35 a line whose net price or amount is not what its chain gives (renglones.sql: a discount
+-- below 0 or of 100 % or more among them), -36 a subtotal, discount, net, surcharge or other-taxes
+-- total that is not what the server works out, -37 a tax row that is not the rate of its base (or
+-- a VAT that is not its rows' sum), -38 a total that is not the sum of its parts, or no
+-- instalment, or instalments that do not add up to it,
 -- -20 the session lacks the menu code.
 
 -- The invoice types a supplier issues to the firm (a registered VAT payer), by the supplier's
@@ -104,6 +105,8 @@ proc: BEGIN
   DECLARE vId INT;
   DECLARE vLibro, vFecha DATE;
   DECLARE vRemitos, vTomados INT DEFAULT 0;
+  DECLARE vSubTotal, vDtoProv, vDtoOtros, vConDto, vIva, vRecargos, vIvaFilas, vCuotasSuma DECIMAL(19,4);
+  DECLARE vMalas, vCuotas INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR 1062 BEGIN IF vPropia THEN ROLLBACK; END IF; SELECT -2 AS Resultado; END;
@@ -225,24 +228,57 @@ proc: BEGIN
     SELECT -7 AS Resultado;
     LEAVE proc;
   END IF;
-  -- The documents' rule (fnRenglonCuadra): each line's amount is its quantity times its net
-  -- price, no discount of 100 % or more; the header's subtotal is the sum of the lines and the
-  -- instalments add up to the total.
+  -- Every figure the invoice states is the one the server works out from what it carries, to
+  -- the cent and with no slack (renglones.sql): each line's net price and amount by the purchase
+  -- line's chain (-35); the subtotal the sum of the lines, the discounts, the net and the
+  -- surcharges by the window's rules on each rate's base (-36); each tax row the rate of its
+  -- base and the VAT its rows' sum (-37); the total the sum of its parts and the instalments,
+  -- at least one, its total (-38).
+  SET pfcoSubTotal = IFNULL(pfcoSubTotal, 0), pfcoDtoProveedor = IFNULL(pfcoDtoProveedor, 0),
+      pfcoDtoOtros = IFNULL(pfcoDtoOtros, 0), pfcoSubTotalConDto = IFNULL(pfcoSubTotalConDto, 0),
+      pfcoImpuestos = IFNULL(pfcoImpuestos, 0), pfcoOtrosImpuestos = IFNULL(pfcoOtrosImpuestos, 0),
+      pfcoNoGrabado = IFNULL(pfcoNoGrabado, 0), pfcoRetIVA = IFNULL(pfcoRetIVA, 0), pfcoRetIBrutos = IFNULL(pfcoRetIBrutos, 0),
+      pfcoSobreTasa = IFNULL(pfcoSobreTasa, 0), pfcoRecargos = IFNULL(pfcoRecargos, 0), pfcoIBrutos = IFNULL(pfcoIBrutos, 0),
+      pfcoTotal = IFNULL(pfcoTotal, 0);
   IF EXISTS (SELECT 1 FROM tmpFcLinea
-              WHERE NOT fnRenglonCuadra(fclCantidad, fclPrecio, 0, 0, NULL, fclSubTotal, 0)
-                 OR GREATEST(fclDto, fclDto1, fclDto2, fclDto3, fclDto4) >= 100) THEN
+              WHERE NOT fnCompraRenglonExacto(fclCantidad, fclPrecioU, fclDto, fclDto1, fclDto2, fclDto3, fclDto4, fclDtoReng,
+                                              fclPrecio, fclSubTotal)) THEN
     SELECT -35 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnImporteCuadra(pfcoSubTotal, (SELECT SUM(fclSubTotal) FROM tmpFcLinea))
-     -- The net after the discounts: the subtotal less both, plus the surcharges placed on a rate
-     -- of the invoice (those naming none are the header's own surcharges).
-     OR NOT fnImporteCuadra(pfcoSubTotalConDto, IFNULL(pfcoSubTotal, 0) - IFNULL(pfcoDtoProveedor, 0) - IFNULL(pfcoDtoOtros, 0)
-                            + (SELECT IFNULL(SUM(a.fcaImporte), 0) FROM tmpFcAjuste a
-                                 JOIN tmpFcImpuesto i ON i.impImpuestoId = a.impImpuestoId WHERE a.fcaTipo = 'RE'))
-     OR (EXISTS (SELECT 1 FROM tmpFcCuota)
-         AND NOT fnImporteCuadra(pfcoTotal, (SELECT SUM(fcuMonto) FROM tmpFcCuota))) THEN
+  -- Each rate's base, by the window's rules, from what the invoice carries.
+  CALL setCompraBasesIvaPreparar();
+  INSERT INTO tmpCompraBaseLinea (prdProductoId, cblSubTotal)
+    SELECT prdProductoId, fclSubTotal FROM tmpFcLinea ORDER BY fclNro;
+  INSERT INTO tmpCompraBaseAjuste (cbaTipo, cbaPorcentaje, cbaImporte, impImpuestoId)
+    SELECT fcaTipo, fcaPorcentaje, fcaImporte, impImpuestoId FROM tmpFcAjuste
+     WHERE fcaTipo IN ('DP', 'DO', 'RE') ORDER BY fcaNro;
+  CALL setCompraBasesIva(tipoFactura);
+  SET vSubTotal = (SELECT SUM(fclSubTotal) FROM tmpFcLinea);
+  CALL getCompraTotalesCalculados(vSubTotal, vDtoProv, vDtoOtros, vConDto, vIva, vRecargos);
+  IF pfcoSubTotal <> vSubTotal OR pfcoDtoProveedor <> vDtoProv OR pfcoDtoOtros <> vDtoOtros
+     OR pfcoSubTotalConDto <> vConDto OR pfcoRecargos <> vRecargos
+     OR pfcoOtrosImpuestos <> (SELECT IFNULL(SUM(fcaImporte), 0) FROM tmpFcAjuste WHERE fcaTipo = 'OI') THEN
     SELECT -36 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- (one reading of each work table a statement)
+  SELECT IFNULL(SUM(fciTotal), 0) INTO vIvaFilas FROM tmpFcImpuesto;
+  SELECT COUNT(*) INTO vMalas FROM tmpFcImpuesto t LEFT JOIN tmpCompraBaseIva b ON b.impImpuestoId = t.impImpuestoId
+   WHERE t.fciTotal <> IFNULL(fnPorcentajeAlCentavo(b.cbiBase, b.cbiAlicuota), 0)
+      OR t.fciAlicuota <> IFNULL(b.cbiAlicuota, t.fciAlicuota);
+  SELECT vMalas + COUNT(*) INTO vMalas FROM tmpCompraBaseIva b
+   WHERE fnPorcentajeAlCentavo(b.cbiBase, b.cbiAlicuota) <> 0
+     AND NOT EXISTS (SELECT 1 FROM tmpFcImpuesto t WHERE t.impImpuestoId = b.impImpuestoId);
+  IF pfcoImpuestos <> vIva OR pfcoImpuestos <> vIvaFilas OR vMalas > 0 THEN
+    SELECT -37 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SELECT COUNT(*), IFNULL(SUM(fcuMonto), 0), IFNULL(SUM(fcuMonto < 0), 0) INTO vCuotas, vCuotasSuma, vMalas FROM tmpFcCuota;
+  IF pfcoTotal <> pfcoSubTotalConDto + pfcoImpuestos + pfcoOtrosImpuestos + pfcoNoGrabado + pfcoRetIVA + pfcoRetIBrutos
+                  + IFNULL(pfcoImpInterno, 0) + pfcoSobreTasa + pfcoRecargos + pfcoIBrutos
+     OR vCuotas = 0 OR vMalas > 0 OR pfcoTotal <> vCuotasSuma THEN
+    SELECT -38 AS Resultado;
     LEAVE proc;
   END IF;
   -- Received lines must be this supplier's, on a live note.
@@ -254,15 +290,6 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-
-  -- Each rate's base, by the window's rules, from what the invoice carries.
-  CALL setCompraBasesIvaPreparar();
-  INSERT INTO tmpCompraBaseLinea (prdProductoId, cblSubTotal)
-    SELECT prdProductoId, fclSubTotal FROM tmpFcLinea ORDER BY fclNro;
-  INSERT INTO tmpCompraBaseAjuste (cbaTipo, cbaPorcentaje, cbaImporte, impImpuestoId)
-    SELECT fcaTipo, fcaPorcentaje, fcaImporte, impImpuestoId FROM tmpFcAjuste
-     WHERE fcaTipo IN ('DP', 'DO', 'RE') ORDER BY fcaNro;
-  CALL setCompraBasesIva(tipoFactura);
 
   IF vPropia THEN START TRANSACTION; END IF;
   CALL getGuardadoPrevio(vClave, 'vel_facturacompra', vPrevio);

@@ -33,10 +33,14 @@ BEGIN
     cbaImporte    DECIMAL(19,4) NOT NULL DEFAULT 0,
     impImpuestoId INT NULL
   ) ENGINE=InnoDB;
-  CREATE TEMPORARY TABLE IF NOT EXISTS tmpCompraBaseIva (
-    impImpuestoId INT NOT NULL PRIMARY KEY,
-    cbiAlicuota   DECIMAL(19,4) NOT NULL DEFAULT 0,
-    cbiBase       DECIMAL(19,4) NOT NULL DEFAULT 0
+  -- Re-made each time, so that a session never keeps an older shape of it.
+  DROP TEMPORARY TABLE IF EXISTS tmpCompraBaseIva;
+  CREATE TEMPORARY TABLE tmpCompraBaseIva (
+    impImpuestoId   INT NOT NULL PRIMARY KEY,
+    cbiAlicuota     DECIMAL(19,4) NOT NULL DEFAULT 0,
+    cbiBase         DECIMAL(19,4) NOT NULL DEFAULT 0,
+    cbiDtoProveedor DECIMAL(19,4) NOT NULL DEFAULT 0,  -- what the supplier discounts took off this base
+    cbiDtoOtros     DECIMAL(19,4) NOT NULL DEFAULT 0   -- and the other discounts
   ) ENGINE=InnoDB;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpCompraBaseProdImp (
     prdProductoId INT NOT NULL,
@@ -101,7 +105,10 @@ BEGIN
   dtos: LOOP
     FETCH curDtos INTO vTipo, vValor;
     IF vFin THEN LEAVE dtos; END IF;
-    UPDATE tmpCompraBaseIva SET cbiBase = cbiBase - ROUND(cbiBase * vValor / 100, 2);
+    UPDATE tmpCompraBaseIva
+       SET cbiDtoProveedor = cbiDtoProveedor + IF(vTipo = 'DP', ROUND(cbiBase * vValor / 100, 2), 0),
+           cbiDtoOtros = cbiDtoOtros + IF(vTipo = 'DO', ROUND(cbiBase * vValor / 100, 2), 0),
+           cbiBase = cbiBase - ROUND(cbiBase * vValor / 100, 2);
   END LOOP;
   CLOSE curDtos;
 

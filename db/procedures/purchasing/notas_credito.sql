@@ -9,8 +9,9 @@ DELIMITER $$
 -- creditable; -4 an award or payment discount not the supplier's or already used; -5 the number is
 -- in use; -6 the VAT-book month lies before the note's month (the VAT-book date stored is the
 -- 15th of its month, as for invoices); -20 the caller lacks the right. A new note also answers
--- -35 a line below 0 or whose amount is not its quantity times its net price, -36 a subtotal that
--- is not the sum of its lines (the documents' rule of shared/importes.sql).
+-- -35 a line whose net price or amount is not what its chain gives (renglones.sql), -36 a
+-- subtotal, discount, net, surcharge or tax that is not what the server works out, -37 a line
+-- credited above its invoice line's net price.
 
 -- A supplier document number as two integers "pv-nro", for comparing numbers.
 CREATE OR REPLACE FUNCTION fnComprasNroNormal(pNro VARCHAR(50)) RETURNS VARCHAR(50)
@@ -49,7 +50,8 @@ proc: BEGIN
   DECLARE vClave VARCHAR(40) DEFAULT fnGuardadoClave();  -- a save sent again finds what it stored
   DECLARE vPrevio INT;
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
-  DECLARE vId, vN, vMalos, vTipoMot, vLock INT;
+  DECLARE vId, vN, vMalos, vTipoMot, vLock, vConceptos INT;
+  DECLARE vSubTotal, vDtoProv, vDtoOtros, vConDto, vIva, vRecargos, vIvaFilas DECIMAL(19,4);
   DECLARE vFecha, vLibro DATE;
   DECLARE vNro VARCHAR(50) DEFAULT TRIM(IFNULL(NroFactura, ''));
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
@@ -94,21 +96,28 @@ proc: BEGIN
     SELECT -3 AS Resultado;
     LEAVE proc;
   END IF;
-  -- The documents' rule (fnRenglonCuadra): no line below 0, each line's amount its quantity
-  -- times its net price, no discount of 100 % or more, and the subtotal the sum of the lines.
+  -- Each line states exactly what the purchase line's chain gives (renglones.sql): its net
+  -- price from its price and discounts, its amount its quantity times that, to the cent (-35);
+  -- the subtotal is the lines' sum (-36); a goods line credits no more than its invoice line's
+  -- net price (-37).
   IF EXISTS (SELECT 1 FROM tmpXmlFilas
               WHERE xfLista = 'nccLin'
-                AND (NOT fnRenglonCuadra(fnXmlDecimal(xfXml, 'Cantidad'), IFNULL(fnXmlDecimal(xfXml, 'Precio'), 0), 0, 0, NULL,
-                                         IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0), 0)
-                     OR IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), 0) < 0
-                     OR GREATEST(IFNULL(fnXmlDecimal(xfXml, 'Dto1'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto2'), 0),
-                                 IFNULL(fnXmlDecimal(xfXml, 'Dto3'), 0), IFNULL(fnXmlDecimal(xfXml, 'Dto4'), 0),
-                                 IFNULL(fnXmlDecimal(xfXml, 'Dto5'), 0)) >= 100)) THEN
+                AND NOT fnCompraRenglonExacto(fnXmlDecimal(xfXml, 'Cantidad'), IFNULL(fnXmlDecimal(xfXml, 'PrecioU'), 0),
+                                              fnXmlDecimal(xfXml, 'Dto1'), fnXmlDecimal(xfXml, 'Dto2'), fnXmlDecimal(xfXml, 'Dto3'),
+                                              fnXmlDecimal(xfXml, 'Dto4'), fnXmlDecimal(xfXml, 'Dto5'), fnXmlAtributo(xfXml, 'MasDtos'),
+                                              IFNULL(fnXmlDecimal(xfXml, 'Precio'), 0), IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0))) THEN
     SELECT -35 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnImporteCuadra(pfcoSubTotal, (SELECT SUM(IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)) FROM tmpXmlFilas WHERE xfLista = 'nccLin')) THEN
+  SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'SubTotal'), 0)), 0), SUM(IFNULL(fnXmlEntero(xfXml, 'idRegRemPedido'), 0) = 0)
+    INTO vSubTotal, vConceptos FROM tmpXmlFilas WHERE xfLista = 'nccLin';
+  IF IFNULL(pfcoSubTotal, 0) <> vSubTotal THEN
     SELECT -36 AS Resultado;
+    LEAVE proc;
+  END IF;
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x JOIN vel_renglonfaccompra r ON r.rfcRenglonFacCompraId = fnXmlEntero(x.xfXml, 'idRegRemPedido')
+              WHERE x.xfLista = 'nccLin' AND IFNULL(fnXmlDecimal(x.xfXml, 'Precio'), 0) > r.rfcPrecioUConDto) THEN
+    SELECT -37 AS Resultado;
     LEAVE proc;
   END IF;
   IF NOT fnComprasNotaImpuestosValidos('nccImp')
@@ -196,6 +205,29 @@ proc: BEGIN
     SELECT 'RE', 0, IFNULL(fnXmlDecimal(xfXml, 'Recargo'), 0), NULLIF(fnXmlEntero(xfXml, 'idIVA'), 0)
       FROM tmpXmlFilas WHERE xfLista = 'nccRec' ORDER BY xfNro;
   CALL setCompraBasesIva(tipoFactura);
+  -- The VAT is its rows' sum and the other taxes theirs; a note whose every line credits an
+  -- invoice line states, besides, the discounts, net, surcharges and each tax row that its
+  -- bases give (a concept line's rate is not sent, so such a note's rows are its own) (-36).
+  SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vIvaFilas FROM tmpXmlFilas WHERE xfLista = 'nccImp';
+  SET vMalos = IFNULL(pfcoImpuestos, 0) <> vIvaFilas
+      OR IFNULL(pfcoOtrosImpuestos, 0) <> (SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Importe'), 0)), 0) FROM tmpXmlFilas
+                                             WHERE xfLista = 'nccOtr');
+  IF vConceptos = 0 THEN
+    CALL getCompraTotalesCalculados(vSubTotal, vDtoProv, vDtoOtros, vConDto, vIva, vRecargos);
+    SELECT vMalos + COUNT(*) INTO vMalos FROM tmpXmlFilas x LEFT JOIN tmpCompraBaseIva b ON b.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+     WHERE x.xfLista = 'nccImp' AND IFNULL(fnXmlDecimal(x.xfXml, 'Monto'), 0) <> IFNULL(fnPorcentajeAlCentavo(b.cbiBase, b.cbiAlicuota), 0);
+    SELECT vMalos + COUNT(*) INTO vMalos FROM tmpCompraBaseIva b
+     WHERE fnPorcentajeAlCentavo(b.cbiBase, b.cbiAlicuota) <> 0
+       AND NOT EXISTS (SELECT 1 FROM tmpXmlFilas x WHERE x.xfLista = 'nccImp' AND fnXmlEntero(x.xfXml, 'ImpID') = b.impImpuestoId);
+    SET vMalos = vMalos + (IFNULL(pfcoDtoOtros, 0) <> vDtoOtros OR IFNULL(pfcoDtoProveedor, 0) <> 0
+                           OR IFNULL(pfcoSubTotalConDto, 0) <> vConDto OR IFNULL(pfcoRecargos, 0) <> vRecargos
+                           OR IFNULL(pfcoImpuestos, 0) <> vIva);
+  END IF;
+  IF vMalos > 0 THEN
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -36 AS Resultado;
+    LEAVE proc;
+  END IF;
   INSERT INTO vel_notacompraimpuesto (nccNotaCreditoCompraId, impImpuestoId, incAlicuota, incBase, incTotal)
     SELECT vId, fnXmlEntero(xfXml, 'ImpID'), IFNULL(fnXmlDecimal(xfXml, 'Ali'), 0),
            IFNULL((SELECT b.cbiBase FROM tmpCompraBaseIva b WHERE b.impImpuestoId = fnXmlEntero(xfXml, 'ImpID') AND b.cbiBase <> 0),
@@ -470,8 +502,8 @@ proc: BEGIN
      OR NOT EXISTS (SELECT 1 FROM vel_tipofactura t WHERE t.tpfTipoFacturaId = tpfTipoFacturaId) THEN
     LEAVE proc;
   END IF;
-  -- The documents' rule (shared/importes.sql): a discount of 100 % leaves no amount (-35).
-  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, dblMonto * (100 - nccDto) / 100, 0) THEN
+  -- The purchase line's chain (renglones.sql): a discount of 100 % or more leaves no amount (-35).
+  IF fnCompraNetoCadena(dblMonto, nccDto, 0, 0, 0, 0, NULL) IS NULL THEN
     SET intNCId = -35;
     LEAVE proc;
   END IF;

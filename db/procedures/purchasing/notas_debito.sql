@@ -9,11 +9,12 @@ DELIMITER $$
 -- -7 a cheque was not given to this supplier or is already rejected; -8 a cheque is charged by a
 -- live note; -9 the VAT-book month lies before the note's month (the VAT-book date stored is the
 -- 15th of its month, as for invoices); -20 the caller lacks the right; -35 a discount of 100 % or
--- more (the documents' rule of shared/importes.sql).
+-- more, or a net that is not the amount less its discount; -36 a VAT or total sent that is not
+-- what the note's rows give.
 -- Amounts to the cent, on add and on change alike: the net is the amount less its discount
--- (fnPorcentajeAlCentavo), each tax the rate of its tax on that net rounded once to the cent,
--- and the VAT and the total the server stores (and the instalment) are the sums of those rows, not
--- the figures sent; so changing a note with its own values leaves the supplier's debt as it was.
+-- (the purchase line's chain, renglones.sql), each tax the rate of its tax on that net rounded
+-- once to the cent, and the VAT and the total (and the instalment) the sums of those rows; a new
+-- note sends them and is refused when they differ, a change (which sends none) stores them.
 
 CREATE OR REPLACE FUNCTION fnComprasNroNDEnUso(pProv INT, pTipo INT, pNro VARCHAR(50), pExcepto INT) RETURNS TINYINT
   READS SQL DATA
@@ -25,8 +26,8 @@ END$$
 
 -- What the amounts of a purchase document may be, one rule for the invoice and the credit and
 -- debit notes, on adding and on changing them: none below 0 (a negative one would lower the
--- supplier's debt without a document saying so), the discount a percentage of 0 to 100, and a
--- total sent (pTotal not NULL) the sum of its parts to the cent: the net after the discounts, the
+-- supplier's debt without a document saying so), the discount a percentage from 0 to below 100,
+-- and a total sent (pTotal not NULL) exactly the sum of its parts: the net after the discounts, the
 -- VAT, the other taxes, the not-taxed amount, both withholdings, the internal tax, the surcharge
 -- rate, the surcharges and the perception.
 CREATE OR REPLACE FUNCTION fnComprasImportesValidos(pSubTotal DECIMAL(19,4), pDto DECIMAL(19,4),
@@ -40,13 +41,13 @@ BEGIN
            IFNULL(pImpuestos, 0), IFNULL(pOtrosImpuestos, 0), IFNULL(pNoGrabado, 0), IFNULL(pRetIva, 0),
            IFNULL(pRetIBrutos, 0), IFNULL(pImpInterno, 0), IFNULL(pSobreTasa, 0), IFNULL(pRecargos, 0),
            IFNULL(pIBrutos, 0), IFNULL(pTotal, 0)) < 0
-     OR IFNULL(pDto, 0) NOT BETWEEN 0 AND 100 THEN
+     OR IFNULL(pDto, 0) < 0 OR IFNULL(pDto, 0) >= 100 THEN
     RETURN 0;
   END IF;
   RETURN pTotal IS NULL
       OR ABS(pTotal - (IFNULL(pSubTotalConDto, 0) + IFNULL(pImpuestos, 0) + IFNULL(pOtrosImpuestos, 0) + IFNULL(pNoGrabado, 0)
                        + IFNULL(pRetIva, 0) + IFNULL(pRetIBrutos, 0) + IFNULL(pImpInterno, 0) + IFNULL(pSobreTasa, 0)
-                       + IFNULL(pRecargos, 0) + IFNULL(pIBrutos, 0))) < 0.005;
+                       + IFNULL(pRecargos, 0) + IFNULL(pIBrutos, 0))) = 0;
 END$$
 
 -- The amounts of a purchase note whose total the server works out itself (its amount, discount,
@@ -55,7 +56,8 @@ CREATE OR REPLACE FUNCTION fnComprasNotaImportesValidos(pMonto DECIMAL(19,4), pD
     pRetIva DECIMAL(19,4), pRetIngBrut DECIMAL(19,4)) RETURNS TINYINT
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
-  RETURN fnComprasImportesValidos(pMonto, pDto, 0, 0, 0, 0, 0, pNoGrabado, pRetIva, pRetIngBrut, 0, 0, 0, 0, NULL);
+  -- (a discount of 100 % or more is the line's: the chain refuses it, -35)
+  RETURN IFNULL(pDto, 0) >= 0 AND fnComprasImportesValidos(pMonto, 0, 0, 0, 0, 0, 0, pNoGrabado, pRetIva, pRetIngBrut, 0, 0, 0, 0, NULL);
 END$$
 
 -- The rows of a purchase document's list read into tmpXmlFilas under pLista (other taxes,
@@ -120,9 +122,13 @@ proc: BEGIN
     SELECT -2 AS Resultado;
     LEAVE proc;
   END IF;
-  SET vSub = IFNULL(prdcPrecioUnitario, 0) - fnPorcentajeAlCentavo(prdcPrecioUnitario, prdcDto);
-  -- The documents' rule: the one line, its amount worked out here, has no discount of 100 % or more.
-  IF NOT fnRenglonCuadra(1, prdcPrecioUnitario, prdcDto, 0, NULL, vSub, 0) THEN
+  -- The one line by the purchase line's chain (renglones.sql): its net, the amount less its
+  -- discount to the cent (-35: a discount of 100 % or more, or a net sent that is not that);
+  -- each tax its rate of the net to the cent, the VAT their sum and the total the net, the VAT,
+  -- the not-taxed amount and both withholdings: a VAT or a total sent that is not that is
+  -- refused (-36), never stored as worked out in its place.
+  SET vSub = fnCompraNetoCadena(prdcPrecioUnitario, prdcDto, 0, 0, 0, 0, NULL);
+  IF vSub IS NULL OR NOT (IFNULL(prdcPrecioUnitarioConDto, 0) <=> vSub) THEN
     SELECT -35 AS Resultado;
     LEAVE proc;
   END IF;
@@ -131,6 +137,15 @@ proc: BEGIN
   SET vTotal = vSub + vImp + IFNULL(pndcNoGrabado, 0) + IFNULL(pndcRetIva, 0) + IFNULL(pndcRetIngBrut, 0);
   IF vTotal <= 0 THEN
     SELECT -1 AS Resultado;
+    LEAVE proc;
+  END IF;
+  -- Each tax row as the window writes it (its rate of the net, unrounded) is that row to the cent.
+  SELECT COUNT(*) INTO vN FROM tmpXmlFilas x JOIN vel_impuestos i ON i.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+   WHERE x.xfLista = 'ndcImp'
+     AND (ROUND(fnXmlDecimal(x.xfXml, 'Monto'), 2) <> fnPorcentajeAlCentavo(vSub, i.impAlicuota)
+          OR IFNULL(fnXmlDecimal(x.xfXml, 'Ali'), i.impAlicuota) <> i.impAlicuota);
+  IF IFNULL(pndcTotalIva, 0) <> vImp OR IFNULL(pndcTotal, 0) <> vTotal OR vN > 0 THEN
+    SELECT -36 AS Resultado;
     LEAVE proc;
   END IF;
   DROP TEMPORARY TABLE IF EXISTS tmpNdcCheques;
@@ -326,8 +341,8 @@ proc: BEGIN
     SET intNDId = -2;
     LEAVE proc;
   END IF;
-  SET vSub = dblMonto - fnPorcentajeAlCentavo(dblMonto, nccDto);
-  IF NOT fnRenglonCuadra(1, dblMonto, nccDto, 0, NULL, vSub, 0) THEN
+  SET vSub = fnCompraNetoCadena(dblMonto, nccDto, 0, 0, 0, 0, NULL);
+  IF vSub IS NULL THEN
     SET intNDId = -35;
     LEAVE proc;
   END IF;

@@ -301,6 +301,10 @@ CREATE OR REPLACE PROCEDURE setCompraNotaPedidoDetalle(IN pOrdenId INT, IN pProv
   MODIFIES SQL DATA SQL SECURITY INVOKER
 proc: BEGIN
   DECLARE vN INT;
+  DECLARE vBonif, vSub, vDtoProv, vDtoOtros, vTotal, vIva DECIMAL(19,4);
+  DECLARE vValido TINYINT;
+  DECLARE vIvaFilas DECIMAL(19,4);
+  DECLARE vMalas INT;
   SET pResultado = 0;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpCompraLineas (
     clNro        INT NOT NULL PRIMARY KEY,
@@ -335,22 +339,37 @@ proc: BEGIN
     SET pResultado = -7;
     LEAVE proc;
   END IF;
-  -- The documents' rule (shared/importes.sql): each line's amount is its quantity times its net
-  -- price, no discount of 100 % or more (-35); the header just written states the lines' sum as
-  -- its subtotal, less its bonus as the entry window sends it or before it (the bonus is stored
-  -- beside it and taken off the tax bases), and that less its discounts as its total (-36).
+  -- Every figure the order states is the one the server works out (renglones.sql), to the cent
+  -- and with no slack: each line's net price and amount by the purchase line's chain (-35); the
+  -- header just written, its subtotal (the lines less the bonus), discounts, total, each tax row
+  -- and the VAT by the order window's rules (-36); no bonus or discount of 100 % or more (-37).
   IF EXISTS (SELECT 1 FROM tmpCompraLineas
-              WHERE NOT fnRenglonCuadra(clCantidad, clPrecio, 0, 0, NULL, clSubTotal, 0)
-                 OR GREATEST(clDto1, clDto2, clDto3, clDto4, clDto5) >= 100) THEN
+              WHERE NOT fnCompraRenglonExacto(clCantidad, clPrecioSinDto, clDto1, clDto2, clDto3, clDto4, clDto5, clDtoReng,
+                                              clPrecio, clSubTotal)) THEN
     SET pResultado = -35;
     LEAVE proc;
   END IF;
-  IF EXISTS (SELECT 1 FROM vel_ordencompra o
-              WHERE o.odcOrdenCompraId = pOrdenId
-                AND ((NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas) * (100 - o.odcBonif) / 100)
-                      AND NOT fnImporteCuadra(o.odcSubTotal, (SELECT SUM(clSubTotal) FROM tmpCompraLineas)))
-                     OR NOT fnImporteCuadra(o.odcTotal, o.odcSubTotal - o.odcDtoProveedor - o.odcDtoGeneral)
-                     OR LEAST(o.odcDtoProveedor, o.odcDtoGeneral) < 0)) THEN
+  SELECT odcBonif INTO vBonif FROM vel_ordencompra WHERE odcOrdenCompraId = pOrdenId;
+  CALL getCompraOrdenTotalesCalculados(vBonif, vSub, vDtoProv, vDtoOtros, vTotal, vIva, vValido);
+  -- (one reading of each work table a statement)
+  SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vIvaFilas FROM tmpXmlFilas WHERE xfLista = 'impuestos';
+  SELECT COUNT(*) INTO vMalas FROM tmpXmlFilas x LEFT JOIN tmpCompraOrdenIva c ON c.impImpuestoId = fnXmlEntero(x.xfXml, 'ImpID')
+   WHERE x.xfLista = 'impuestos'
+     AND (c.impImpuestoId IS NULL OR IFNULL(fnXmlDecimal(x.xfXml, 'Monto'), 0) <> c.coiMonto
+          OR IFNULL(fnXmlDecimal(x.xfXml, 'Ali'), 0) <> c.coiAlicuota
+          OR IFNULL(fnXmlDecimal(x.xfXml, 'Base'), 0) <> ROUND(c.coiBase, 2));
+  SELECT vMalas + COUNT(*) INTO vMalas FROM tmpCompraOrdenIva c
+   WHERE c.coiMonto <> 0
+     AND NOT EXISTS (SELECT 1 FROM tmpXmlFilas x WHERE x.xfLista = 'impuestos' AND fnXmlEntero(x.xfXml, 'ImpID') = c.impImpuestoId);
+  IF NOT vValido THEN
+    SET pResultado = -37;
+    LEAVE proc;
+  END IF;
+  IF vMalas > 0 OR vIvaFilas <> vIva
+     OR EXISTS (SELECT 1 FROM vel_ordencompra o
+                 WHERE o.odcOrdenCompraId = pOrdenId
+                   AND (o.odcSubTotal <> vSub OR o.odcDtoProveedor <> vDtoProv OR o.odcDtoGeneral <> vDtoOtros
+                        OR o.odcTotal <> vTotal OR o.odcTotalIva <> vIva)) THEN
     SET pResultado = -36;
     LEAVE proc;
   END IF;
@@ -434,7 +453,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- The bonus is a percentage of the lines; no bonus or discount leaves the order below zero.
-  IF IFNULL(podcBonif, 0) NOT BETWEEN 0 AND 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
+  IF IFNULL(podcBonif, 0) < 0 OR IFNULL(podcBonif, 0) >= 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
      OR IFNULL(pTotalIva, 0) < 0 THEN
     SELECT -8 AS Resultado;
     LEAVE proc;
@@ -493,7 +512,7 @@ proc: BEGIN
     LEAVE proc;
   END IF;
   -- The bonus is a percentage of the lines; no bonus or discount leaves the order below zero.
-  IF IFNULL(podcBonif, 0) NOT BETWEEN 0 AND 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
+  IF IFNULL(podcBonif, 0) < 0 OR IFNULL(podcBonif, 0) >= 100 OR IFNULL(podcSubTotal, 0) < 0 OR IFNULL(podcTotal, 0) < 0
      OR IFNULL(pTotalIva, 0) < 0 THEN
     SELECT -8 AS Resultado;
     LEAVE proc;

@@ -152,8 +152,8 @@ BEGIN
   INSERT INTO vel_rptdeudaafecha (rptSesion, rdaLado, rdaEntidadId, rdaNombre, rdaFecha, rdaDebe, rdaHaber, rdaSaldo)
   SELECT vClave, 'V', c.cliClienteId, c.cliNombre, vFecha, m.debe, m.haber, m.debe - m.haber
     FROM (SELECT cliClienteId, SUM(debe) AS debe, SUM(haber) AS haber FROM (
-            SELECT cliClienteId, fvtTotal AS debe, 0 AS haber FROM vel_facturaventa WHERE fvtFecha <= vFecha AND fvtAnulada = 0
-               AND NOT (fvtTipoAcopio = 4 AND ndvNotaDebitoId IS NOT NULL)  -- owed through its internal debit note
+            SELECT cliClienteId, fvtTotal AS debe, 0 AS haber FROM vel_facturaventa WHERE fvtFecha <= vFecha
+               AND fnCtaCteFacturaCuenta(fvtAnulada, fvsFacturaVentaEstadoId, fvtTipoAcopio, ndvNotaDebitoId)  -- the account's rule
             UNION ALL SELECT cliClienteId, ndvTotal, 0 FROM vel_notadebitoventa WHERE ndvFecha <= vFecha AND ndvAnulada = 0
             UNION ALL SELECT cliClienteId, 0, ncvTotal FROM vel_notacreditoventa WHERE ncvFecha <= vFecha AND ncvAnulada = 0
             UNION ALL SELECT c.cliClienteId, 0, c.cobMonto - IFNULL((SELECT SUM(d.dtcMonto) FROM vel_detallecobro d

@@ -1,4 +1,6 @@
 #include "purchasing/invoices/clsAppComprasFacturas.h"
+
+#include "purchasing/RenglonCompra.h"
 #include "purchasing/ListasBusqueda.h"
 #include "products/ProductCode.h"
 
@@ -6,6 +8,7 @@
 #include "core/Error.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
@@ -251,7 +254,10 @@ void clsAppComprasFacturas::addProducto(int prodId, const QString& ProducCod, co
                                         const QVariant& pCodProveedor)
 {
     Recordset& rs = *rsProductos;
-    const Currency sub = ProducPrecioUConDto * cantidad;
+    // The line's net price and amount are the purchase line's one chain (a line imported or
+    // loaded brings its price and discounts; what the server would refuse is never kept).
+    ProducPrecioUConDto = compras::netoRenglon(ProducPrecioU, {dto1, dto2, dto3, dto4, dto5}, MasDtos).value_or(ProducPrecioUConDto);
+    const Currency sub = compras::importeRenglon(cantidad, ProducPrecioUConDto);
     QString mas = MasDtos;
     mas.replace(QLatin1Char('.'), QLatin1Char(','));
     // The invoiced-quantity column stands after "Cantidad" in the line table (none in the placeholder).
@@ -318,9 +324,10 @@ void clsAppComprasFacturas::updateRenglon(int, const QString&, const QString&, C
     const Currency d[5] = {dto1, dto2, dto3, dto4, dto5};
     for (int k = 0; k < 5; ++k) rs.setAt(r, col(QStringLiteral("Dto%1").arg(k + 1)), vc(d[k]));
     rs.setAt(r, col(QStringLiteral("Mas Dtos")), MasDtos);
+    ProducPrecioUConDto = compras::netoRenglon(ProducPrecioU, {dto1, dto2, dto3, dto4, dto5}, MasDtos).value_or(ProducPrecioUConDto);
     rs.setAt(r, col(QStringLiteral("Precio")), vc(ProducPrecioUConDto));
     const Currency viejo = cur(rs.at(r, col(QStringLiteral("Sub. Total"))));
-    const Currency sub = ProducPrecioUConDto * cantidad;
+    const Currency sub = compras::importeRenglon(cantidad, ProducPrecioUConDto);
     rs.setAt(r, col(QStringLiteral("Sub. Total")), vc(sub));
     dblMonto = (curOf(dblMonto) - viejo + sub).toDouble();
     refresh(m_lineModel);
@@ -557,13 +564,13 @@ void clsAppComprasFacturas::calcularTotales()
             for (int r = 0; r < imp.RecordCount(); ++r) {
                 for (int d = 0; d < dtos.RecordCount(); ++d) {
                     Currency base = cur(imp.at(r, 1));
-                    const Currency x = pct(base, cur(dtos.at(d, c))).rounded(2);
+                    const Currency x = percentOf(base, cur(dtos.at(d, c)));
                     imp.setAt(r, 1, vc(base - x));
                     acum = (acum + x).rounded(2);
                 }
             }
         } else {
-            for (int d = 0; d < dtos.RecordCount(); ++d) acum = (acum + pct(monto, cur(dtos.at(d, c))).rounded(2)).rounded(2);
+            for (int d = 0; d < dtos.RecordCount(); ++d) acum = (acum + percentOf(monto, cur(dtos.at(d, c)))).rounded(2);
         }
     };
     descuentos(*rsProveDtos, fcoDtoProveedor);
@@ -582,7 +589,7 @@ void clsAppComprasFacturas::calcularTotales()
     if (imp.RecordCount() > 0) {
         Currency imps;
         for (int r = 0; r < imp.RecordCount(); ++r) {
-            const Currency t = pct(cur(imp.at(r, 1)), cur(imp.at(r, 2))).rounded(2);
+            const Currency t = percentOf(cur(imp.at(r, 1)), cur(imp.at(r, 2)));
             imp.setAt(r, 3, vc(t));
             imps = (imps + t).rounded(2);
             fcoSubTotalConDto = (fcoSubTotalConDto + cur(imp.at(r, 1))).rounded(2);
@@ -796,12 +803,16 @@ QString clsAppComprasFacturas::messageForCode(int code)
     case -5: return QStringLiteral("La factura no existe.");
     case -6: return QStringLiteral("No se puede guardar la factura: un impuesto figura más de una vez en la lista de impuestos.");
     case -7: return QStringLiteral("No se puede guardar la factura: un renglón tiene una cantidad o un precio negativo.");
-    case -8: return QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento supera el 100 % "
+    case -8: return QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento es del 100 % o más "
                                    "o el total no es la suma de sus importes.");
-    case -35: return QStringLiteral("No se puede guardar la factura: el importe de un renglón no es su cantidad por su precio "
-                                    "con descuentos, o un descuento es del 100 % o más.");
-    case -36: return QStringLiteral("No se puede guardar la factura: el subtotal no es la suma de los renglones o las cuotas "
-                                    "no suman el total.");
+    case -35: return QStringLiteral("No se puede guardar la factura: el precio con descuentos o el importe de un renglón no es "
+                                    "el que dan su precio, sus descuentos y su cantidad, o un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la factura: el subtotal, los descuentos, el subtotal con descuentos, "
+                                    "los recargos o los otros impuestos no son los que dan sus renglones y sus ajustes.");
+    case -37: return QStringLiteral("No se puede guardar la factura: un impuesto no es su alícuota sobre su base, o el I.V.A. "
+                                    "no es la suma de sus impuestos.");
+    case -38: return QStringLiteral("No se puede guardar la factura: el total no es la suma de sus importes, o la factura no "
+                                    "tiene cuotas o sus cuotas no suman el total.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación.");
     default: return QStringLiteral("No se pudo guardar la factura.");
     }

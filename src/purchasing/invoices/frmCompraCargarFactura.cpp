@@ -1,4 +1,5 @@
 #include "purchasing/invoices/frmCompraCargarFactura.h"
+#include "purchasing/RenglonCompra.h"
 #include "ui_frmCompraCargarFactura.h"
 #include "products/ProductCode.h"
 
@@ -594,36 +595,27 @@ void frmCompraCargarFactura::productoElegidoConEnter()
 
 bool frmCompraCargarFactura::calculaTotalRenglon()
 {
-    auto R = [](double x) { return roundAmount(Currency::fromDouble(x), 2); };
     double pct = 0;
     for (QLineEdit* d : {ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5})
         if (!readNumberBox(d, &pct)) return false;
-    Currency u = R(amount(ui->txtPrecio).toDouble() * (1.0 - amount(ui->dto1).toDouble() / 100.0));
-    ui->txtPrecioU->setText(twoDecimals(u));
-    for (QLineEdit* d : {ui->dto2, ui->dto3, ui->dto4, ui->dto5}) {
-        u = R(u.toDouble() - amount(d).toDouble() * u.toDouble() / 100.0);
-        ui->txtPrecioU->setText(twoDecimals(u));
-    }
     if (ui->txtMasDtos->text() != QLatin1String("0")) {
         if (!ui->txtMasDtos->text().endsWith(QLatin1Char('+'))) ui->txtMasDtos->setText(ui->txtMasDtos->text() + QLatin1Char('+'));
-        const QStringList partes = clsAppComprasFacturas::explodeDescuentos(ui->txtMasDtos->text());
-        if (partes.isEmpty()) {
+        // A chain with a part that is not a number takes nothing off.
+        if (clsAppComprasFacturas::explodeDescuentos(ui->txtMasDtos->text()).isEmpty() || !compras::masDescuentos(ui->txtMasDtos->text()))
             ui->txtMasDtos->setText(QStringLiteral("0"));
-        } else {
-            for (int i = 0; i + 1 < partes.size(); ++i) {
-                Currency e;
-                parseAmount(partes[i], &e);
-                if (e >= Currency(100)) {
-                    MsgBox(QStringLiteral("No puede realizar un descuento mayor al 100%"), vbCritical);
-                    ui->txtMasDtos->setText(QStringLiteral("0"));
-                    return false;
-                }
-                u = R(u.toDouble() - e.toDouble() * u.toDouble() / 100.0);
-                ui->txtPrecioU->setText(twoDecimals(u));
-            }
-        }
     }
-    ui->TXTTOTAL->setText(twoDecimals(R(u.toDouble() * amount(ui->TXTCANT).toDouble())));
+    // The purchase line's one chain (RenglonCompra.h), as the server prices it.
+    const auto neto = compras::netoRenglon(amount(ui->txtPrecio), {amount(ui->dto1), amount(ui->dto2), amount(ui->dto3),
+                                                                   amount(ui->dto4), amount(ui->dto5)},
+                                           ui->txtMasDtos->text());
+    if (!neto) {
+        MsgBox(QStringLiteral("No puede realizar un descuento mayor al 100%"), vbCritical);
+        for (const Currency& d : compras::masDescuentos(ui->txtMasDtos->text()).value_or(QList<Currency>()))
+            if (d >= Currency(100)) ui->txtMasDtos->setText(QStringLiteral("0"));
+        return false;
+    }
+    ui->txtPrecioU->setText(twoDecimals(*neto));
+    ui->TXTTOTAL->setText(twoDecimals(compras::importeRenglon(amount(ui->TXTCANT), *neto)));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "purchasing/notes/clsAppComprasNotaDeCredito.h"
+#include "purchasing/RenglonCompra.h"
 
 #include "core/FormControls.h"
 #include "core/DocumentGridModel.h"
@@ -175,7 +176,9 @@ void clsAppComprasNotaDeCredito::addProducto(int prodId, const QString& codigo, 
                                              Currency dto5, const QString& masDtos, Currency precio, int idRengFactura, int ivaId)
 {
     if (!rsProductos) IniciaGrillaProductos();
-    const Currency sub = precio * cantidad;
+    // The net price and amount are the purchase line's one chain, as the server prices them.
+    precio = compras::netoRenglon(precioU, {dto1, dto2, dto3, dto4, dto5}, masDtos).value_or(precio);
+    const Currency sub = compras::importeRenglon(cantidad, precio);
     QVariantList fila{prodId, codigo, descripcion, cur(precioU), cur(cantidad), cur(dto1), cur(dto2), cur(dto3), cur(dto4), cur(dto5),
                       masDtos, precio.toDouble(), cur(sub), idRengFactura, ivaId};
     if (idRengFactura != 0) {
@@ -485,9 +488,12 @@ QString clsAppComprasNotaDeCredito::mensajeError(int codigo)
     case -5: return QStringLiteral("Ya existe una nota de crédito de este proveedor con ese número");
     case -6: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de crédito");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
-    case -35: return QStringLiteral("No se puede guardar la nota de crédito: un renglón es negativo, su importe no es su cantidad "
-                                    "por su precio con descuentos, o un descuento es del 100 % o más.");
-    case -36: return QStringLiteral("No se puede guardar la nota de crédito: el subtotal no es la suma de los renglones.");
+    case -35: return QStringLiteral("No se puede guardar la nota de crédito: el precio con descuentos o el importe de un renglón no "
+                                    "es el que dan su precio, sus descuentos y su cantidad, o un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la nota de crédito: el subtotal, los descuentos, los recargos o los impuestos "
+                                    "no son los que dan sus renglones y sus ajustes.");
+    case -37: return QStringLiteral("No se puede guardar la nota de crédito: un renglón acredita un precio mayor que el de la "
+                                    "factura.");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de crédito: ") + QString::number(codigo) : QString();
     }
 }

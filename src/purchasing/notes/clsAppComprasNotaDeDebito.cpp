@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "purchasing/notes/NotasCompraComun.h"
 #include "core/Numbers.h"
+#include "core/Percent.h"
 #include "purchasing/ListasBusqueda.h"
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
@@ -24,7 +25,10 @@ QString clsAppComprasNotaDeDebito::impuestosXml(const QList<QPair<int, double>>&
     QString s = QStringLiteral("<ROOT>");
     for (const auto& [id, ali] : impuestos)
         s += QStringLiteral("<File  ImpID=\"") + QString::number(id) + QStringLiteral("\" Ali=\"") + conPunto(ali)
-             + QStringLiteral("\" Monto=\"") + conPunto(ali * base / 100) + QStringLiteral("\"/>");
+             + QStringLiteral("\" Monto=\"")
+             // each row to the cent, as the server works it out and stores it
+             + formatNumber(percentOf(Currency::fromDouble(base), Currency::fromDouble(ali)), 2, false).replace(QLatin1Char(','), QLatin1Char('.'))
+             + QStringLiteral("\"/>");
     return s + QStringLiteral("</ROOT>");
 }
 
@@ -59,6 +63,8 @@ QString clsAppComprasNotaDeDebito::mensajeError(int codigo)
     case -8: return QStringLiteral("Un cheque ya está cargado en otra nota de débito");
     case -9: return QStringLiteral("Fecha de IVA no puede ser inferior a la fecha de la nota de débito");
     case -35: return QStringLiteral("No se puede guardar la nota de débito: un descuento es del 100 % o más.");
+    case -36: return QStringLiteral("No se puede guardar la nota de débito: el I.V.A. o el total no son los que dan su importe, "
+                                    "su bonificación y sus impuestos.");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return codigo < 0 ? QStringLiteral("Error al cargar la nota de débito: ") + QString::number(codigo) : QString();
     }

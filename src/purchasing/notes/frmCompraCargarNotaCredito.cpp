@@ -1,5 +1,6 @@
 #include "purchasing/notes/frmCompraCargarNotaCredito.h"
 #include "ui_frmCompraCargarNotaCredito.h"
+#include "purchasing/RenglonCompra.h"
 
 #include "core/CantidadProducto.h"
 #include "core/EscapeGuard.h"
@@ -500,39 +501,37 @@ void frmCompraCargarNotaCredito::renglonElegido()
     m_nota->setRenglonNotaCredito(reng, ui->txtCod, ui->txtCodPrv, ui->txtPrecio, ui->dto1, ui->dto2, ui->dto3, ui->dto4, ui->dto5,
                                   ui->txtMasDtos, ui->txtPrecioU, ui->TXTCANT, ui->txtTotalRenglon, ProductoId);
     if (ui->txtMasDtos->text().isEmpty()) ui->txtMasDtos->setText(QStringLiteral("0"));
+    m_netoFacturado = notascompra::importe(ui->txtPrecioU);
     ui->TXTCANT->setText(CStr(QVariant::fromValue(m_nota->getCantidadDisponibleByRengFactId(reng))));
 }
 
 void frmCompraCargarNotaCredito::calculaTotalRenglon()
 {
-    const double p0 = num(ui->txtPrecio);
-    ui->txtPrecioU->setText(dos(p0 - num(ui->dto1) * p0 / 100));
-    for (QLineEdit* d : {ui->dto2, ui->dto3, ui->dto4, ui->dto5}) {
-        const double p = num(ui->txtPrecioU);
-        ui->txtPrecioU->setText(dos(p - num(d) * p / 100));
-    }
+    const auto caja = [](const QLineEdit* t) { return notascompra::importe(t); };
     if (ui->txtMasDtos->text() != QLatin1String("0")) {
         if (!ui->txtMasDtos->text().endsWith(QLatin1Char('+'))) ui->txtMasDtos->setText(ui->txtMasDtos->text() + QLatin1Char('+'));
-        const QStringList partes = clsAppComprasNotaDeCredito::explodeDescuentos(ui->txtMasDtos->text());
-        if (partes.isEmpty()) {
+        if (clsAppComprasNotaDeCredito::explodeDescuentos(ui->txtMasDtos->text()).isEmpty() || !compras::masDescuentos(ui->txtMasDtos->text()))
             ui->txtMasDtos->setText(QStringLiteral("0"));
-        } else {
-            for (int i = 0; i + 1 < partes.size(); ++i) {
-                const double p = num(ui->txtPrecioU);
-                ui->txtPrecioU->setText(dos(p - CDbl(partes[i]) * p / 100));
-            }
-        }
     }
-    ui->txtTotalRenglon->setText(importe(num(ui->txtPrecioU) * num(ui->txtCantCargar)));
+    // The purchase line's one chain (RenglonCompra.h), as the invoice and the server price it; a
+    // discount of 100 % or more gives no price, which the add refuses.
+    const Currency neto = compras::netoRenglon(caja(ui->txtPrecio), {caja(ui->dto1), caja(ui->dto2), caja(ui->dto3),
+                                                                        caja(ui->dto4), caja(ui->dto5)},
+                                               ui->txtMasDtos->text())
+                              .value_or(Currency());
+    ui->txtPrecioU->setText(dos(neto.toDouble()));
+    ui->txtTotalRenglon->setText(importe(compras::importeRenglon(caja(ui->txtCantCargar), neto).toDouble()));
 }
 
 void frmCompraCargarNotaCredito::calculaTotalRenglonOtros()
 {
+    const auto caja = [](const QLineEdit* t) { return notascompra::importe(t); };
     if (ui->txtDtoOtros->text().isEmpty()) ui->txtDtoOtros->setText(QStringLiteral("0"));
     if (ui->txtCantidadOtros->text().isEmpty()) ui->txtCantidadOtros->setText(QStringLiteral("0"));
-    const double p = num(ui->txtPrecioUOtros);
-    ui->txtPrecioUOtrosConDto->setText(dos(p - num(ui->txtDtoOtros) * p / 100));
-    ui->txtSubTotalOtros->setText(importe(num(ui->txtPrecioUOtrosConDto) * num(ui->txtCantidadOtros)));
+    const Currency neto = compras::netoRenglon(caja(ui->txtPrecioUOtros), {caja(ui->txtDtoOtros), {}, {}, {}, {}}, QString())
+                              .value_or(Currency());
+    ui->txtPrecioUOtrosConDto->setText(dos(neto.toDouble()));
+    ui->txtSubTotalOtros->setText(importe(compras::importeRenglon(caja(ui->txtCantidadOtros), neto).toDouble()));
 }
 
 void frmCompraCargarNotaCredito::agregarRenglon()
@@ -555,6 +554,16 @@ void frmCompraCargarNotaCredito::agregarRenglon()
     if (notascompra::importe(ui->txtCantCargar) > notascompra::importe(ui->TXTCANT)) {
         MsgBox(QStringLiteral("La cantidad no puede superar la cantidad disponible"), vbCritical);
         ui->txtCantCargar->setFocus();
+        return;
+    }
+    // A credit stays within its invoice: the price the boxes give, after the discounts, is never
+    // above the invoice line's (the price box stays editable, to credit less).
+    if (notascompra::importe(ui->txtPrecioU) > m_netoFacturado) {
+        MsgBox(QStringLiteral("El precio con descuentos (%1) supera el de la factura (%2): la nota de crédito no puede "
+                              "acreditar más de lo facturado")
+                   .arg(formatNumber(notascompra::importe(ui->txtPrecioU), 2), formatNumber(m_netoFacturado, 2)),
+               vbCritical);
+        ui->txtPrecio->setFocus();
         return;
     }
     using notascompra::importe;

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+
 #include <QDate>
 #include <QDialog>
 #include <memory>
@@ -51,6 +53,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The net unit price of the invoice line chosen: no credit above it.
+    Currency m_netoFacturado;
     void proveedorElegido();
     void proveedorPorCodigo();
     void motivoElegido();

@@ -1,4 +1,5 @@
 #include "purchasing/notes/frmCompraCargarNotaDebito.h"
+#include "purchasing/RenglonCompra.h"
 #include "ui_frmCompraCargarNotaDebito.h"
 
 #include "cash/clsAppCajaBancosCheques.h"
@@ -270,8 +271,9 @@ void frmCompraCargarNotaDebito::Command2_Click()
 // discount and each tax rounded once (percentOf), the total their sum.
 Currency frmCompraCargarNotaDebito::netoAlCentavo() const
 {
-    const Currency monto = notascompra::importe(ui->txtMonto);
-    return monto - percentOf(monto, notascompra::importe(ui->txtBoni));
+    const Currency monto = notascompra::importe(ui->txtMonto), boni = notascompra::importe(ui->txtBoni);
+    // The purchase line's one chain (RenglonCompra.h); a bonus it refuses is refused on saving.
+    return compras::netoRenglon(monto, {boni, {}, {}, {}, {}}, QString()).value_or(monto - percentOf(monto, boni));
 }
 
 void frmCompraCargarNotaDebito::calculaNeto()

@@ -1,4 +1,6 @@
 #include "purchasing/orders/clsAppComprasNotaPedido.h"
+#include "purchasing/RenglonCompra.h"
+#include "core/Percent.h"
 #include "products/ProductCode.h"
 
 #include "core/FormControls.h"
@@ -182,25 +184,18 @@ QStringList clsAppComprasNotaPedido::explodeDescuentos(const QString& strDtos)
 
 Currency clsAppComprasNotaPedido::netPrice(Currency base, const Currency (&dtos)[5], const QString& otros, QString* dto)
 {
-    Currency p = base;
-    for (const Currency& d : dtos) p -= pct(p, d);
     QString t = otros.trimmed();
     if (t.isEmpty() || (IsNumeric(t) && CCur(t).isZero())) {
-        if (dto) *dto = t.isEmpty() ? QStringLiteral("0") : t;
-        return p;
-    }
-    if (!t.endsWith(QLatin1Char('+'))) t += QLatin1Char('+');
-    const QStringList parts = explodeDescuentos(t);
-    if (parts.isEmpty()) {
-        if (dto) *dto = QStringLiteral("0");
-        return p;
-    }
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        if (!IsNumeric(parts[i])) continue;
-        p = roundAmount(p - pct(p, CCur(parts[i])), 3);
+        t = t.isEmpty() ? QStringLiteral("0") : t;
+    } else {
+        if (!t.endsWith(QLatin1Char('+'))) t += QLatin1Char('+');
+        // A chain with a part that is not a number takes nothing off and reads "0".
+        if (explodeDescuentos(t).isEmpty() || !compras::masDescuentos(t)) t = QStringLiteral("0");
     }
     if (dto) *dto = t;
-    return p;
+    // The purchase line's one chain (RenglonCompra.h), the server's too; a discount of 100 % or
+    // more gives no price (0), which the strip and the save refuse.
+    return compras::netoRenglon(base, {dtos[0], dtos[1], dtos[2], dtos[3], dtos[4]}, t).value_or(Currency());
 }
 
 Currency clsAppComprasNotaPedido::recalcularLinea(Recordset& t, int row, const QString& campo, int cantDecimales)
@@ -250,7 +245,7 @@ Currency clsAppComprasNotaPedido::subtotalLinea(Recordset& t, int row)
     const QVariant precio = t.at(row, t.fieldIndex(QStringLiteral("Precio")));
     const QVariant compra = t.at(row, t.fieldIndex(QStringLiteral("Compra")));
     const auto num = [](const QVariant& v) { return IsNumeric(CStr(v)) ? CCur(v) : Currency(); };
-    const Currency sub = (num(precio) * num(compra)).rounded(2);
+    const Currency sub = compras::importeRenglon(num(compra), num(precio));
     t.setAt(row, t.fieldIndex(QStringLiteral("Sub Total")), hashText(sub));
     return sub;
 }
@@ -406,11 +401,11 @@ void clsAppComprasNotaPedido::calcularTotales()
 {
     odcDtoProveedor = Currency();
     for (int r = 0; m_dtosProv && r < m_dtosProv->RecordCount(); ++r)
-        odcDtoProveedor += pct(cur(m_dtosProv->at(r, 1)), odcSubTotal).rounded(2);
+        odcDtoProveedor += percentOf(odcSubTotal, cur(m_dtosProv->at(r, 1)));
     Currency resto = odcSubTotal - odcDtoProveedor;
     odcDtoGeneral = Currency();
     for (int r = 0; m_otros && r < m_otros->RecordCount(); ++r) {
-        const Currency a = pct(cur(m_otros->at(r, 2)), resto).rounded(2);
+        const Currency a = percentOf(resto, cur(m_otros->at(r, 2)));
         odcDtoGeneral += a;
         resto -= a;
     }
@@ -479,7 +474,7 @@ void clsAppComprasNotaPedido::calcularImpuestos()
     odcTotalIva = Currency();
     if (!m_impuestos) return;
     for (int r = 0; r < m_impuestos->RecordCount(); ++r) {
-        const Currency t = pct(cur(m_impuestos->at(r, 2)), cur(m_impuestos->at(r, 1))).rounded(2);
+        const Currency t = percentOf(cur(m_impuestos->at(r, 1)), cur(m_impuestos->at(r, 2)));
         m_impuestos->setAt(r, 3, QVariant::fromValue(t));
         odcTotalIva += t;
     }
@@ -657,11 +652,12 @@ QString clsAppComprasNotaPedido::messageForCode(int code)
     case -5: return QStringLiteral("La nota ya está anulada");
     case -6: return QStringLiteral("La pre nota de compra ya no está pendiente");
     case -7: return QStringLiteral("Una línea tiene una cantidad o un precio negativo");
-    case -8: return QStringLiteral("La bonificación debe estar entre 0 y 100 % y la nota no puede quedar en negativo");
-    case -35: return QStringLiteral("El importe de una línea no es su cantidad por su precio con descuentos, "
-                                    "o un descuento es del 100 % o más");
-    case -36: return QStringLiteral("El subtotal de la nota no es la suma de sus líneas menos la bonificación, "
-                                    "o el total no es el subtotal menos sus descuentos");
+    case -8: return QStringLiteral("La bonificación debe ser de 0 a menos de 100 % y la nota no puede quedar en negativo");
+    case -35: return QStringLiteral("El precio con descuentos o el importe de una línea no es el que dan su precio, sus "
+                                    "descuentos y su cantidad, o un descuento es del 100 % o más");
+    case -36: return QStringLiteral("El subtotal de la nota no es la suma de sus líneas menos la bonificación, o sus descuentos, "
+                                    "su total o sus impuestos no son los que da la nota");
+    case -37: return QStringLiteral("Un descuento de la nota o su bonificación es del 100 % o más: la nota no puede quedar en cero");
     case -20: return QStringLiteral("No tiene permiso para realizar esta operación");
     default: return QStringLiteral("La nota no existe o no pudo guardarse");
     }
@@ -772,7 +768,11 @@ void clsAppComprasNotaPedido::addProductoConDatos(int intProductoId, Currency db
     set(row, "Dto4", QVariant::fromValue(curDto4));
     set(row, "Dto5", QVariant::fromValue(curDto5));
     set(row, "Dto", curOtrosDtos);
-    set(row, "Precio", hashText(curPrecioFinal));
+    // The net price is the chain's from the price and discounts the line keeps (the strip's own
+    // figure, curPrecioFinal, is the same computation).
+    const Currency dtos[5] = {curDto1, curDto2, curDto3, curDto4, curDto5};
+    Q_UNUSED(curPrecioFinal);
+    set(row, "Precio", hashText(netPrice(curPrecio, dtos, curOtrosDtos, nullptr)));
     set(row, "Compra", QVariant::fromValue(dblCantidad));
     // The subtotal is the price times the quantity as they are now, never an amount the strip
     // worked out before its last change (curSubTotal).
@@ -954,7 +954,7 @@ void clsAppComprasNotaPedido::addProductoPreNota(int intProductoId, Currency dbl
     set("Precio", hashText(p));
     const int cSub = t.fieldIndex(QStringLiteral("Sub Total"));
     if (!nueva) pcurTOTAL -= cur(t.at(row, cSub));
-    const Currency sub = (dblCantidad * p).rounded(2);
+    const Currency sub = compras::importeRenglon(dblCantidad, p);
     set("Sub Total", hashText(sub));
     pcurTOTAL += sub;
     t.Move(row);

@@ -73,21 +73,13 @@ frmCompraCargarNotaPedido::frmCompraCargarNotaPedido(QWidget* parent)
         }
     });
     connect(ui->cboProd, &QListWidget::itemDoubleClicked, this, [this] { runGuarded([this] { productoDeLista(true); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.size() < 3) return;
-        const QSignalBlocker quieta(ui->cboCliente);
-        runGuarded([&] { MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t}); });
-        ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-    });
-    // The customer list: the customer its selection reaches (a click, the arrows, the first on
-    // entry) is taken; Enter or a double click also close it; a letter goes back to the name.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente,
-                    [this](QListWidgetItem* it) {
-                        if (!it) return;
-                        ClienteID = it->data(Qt::UserRole).toInt();
-                        ui->txtCodigo->setText(QString::number(ClienteID));
-                        ui->txtCliente->setText(it->text());
-                    });
+    // The customer of the line (optional): the list takes the one its selection reaches; the name
+    // typed over, the line has none.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        ClienteID = it->data(Qt::UserRole).toInt();
+        ui->txtCodigo->setText(QString::number(ClienteID));
+        ui->txtCliente->setText(it->text());
+    }, [this] { ClienteID = 0; });
 }
 
 frmCompraCargarNotaPedido::~frmCompraCargarNotaPedido() = default;

@@ -1,6 +1,7 @@
 #include "purchasing/orders/frmCompraCargarNotaPedidoConDatos.h"
 #include "products/ProductCode.h"
 #include "ui_frmCompraCargarNotaPedidoConDatos.h"
+#include "core/Percent.h"
 
 #include "core/EscapeGuard.h"
 #include "core/ListaRapida.h"
@@ -178,9 +179,10 @@ frmCompraCargarNotaPedidoConDatos::frmCompraCargarNotaPedidoConDatos(QWidget* pa
         WindowRegistry::instance().open(QStringLiteral("frmStockConsultaRapidaProducto"), false, {{"intProdId", prod}},
                                         WindowRegistry::Show::Modal);
     });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this] { runGuarded([this] { buscarCliente(); }); });
-    // Moving through the customer list fills the code and name at once; a double click also closes it.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); });
+    // Moving through the customer list fills the code and name at once; a double click also closes
+    // it. The name typed over, the order has no customer.
+    clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { clienteElegido(); }); }, [this] { ClienteID = -1; });
 }
 
 frmCompraCargarNotaPedidoConDatos::~frmCompraCargarNotaPedidoConDatos() = default;
@@ -362,7 +364,8 @@ void frmCompraCargarNotaPedidoConDatos::setTotales()
 {
     bonificacionValida();
     const Currency t = numero(ui->txtTotal), b = numero(ui->txtBoni);
-    ui->txtMonto->setText(Format(QVariant::fromValue(t - (t * b) / Currency(100)), sessionAmountFormat()));
+    // The order's subtotal: the lines less the bonus rounded once to the cent, as the server works it out.
+    ui->txtMonto->setText(Format(QVariant::fromValue(t - percentOf(t, b)), sessionAmountFormat()));
 }
 
 void frmCompraCargarNotaPedidoConDatos::setNotasPedidoPendientes()
@@ -957,14 +960,6 @@ void frmCompraCargarNotaPedidoConDatos::mostrarCliente()
     ui->txtCodigoCli->setText(QString::number(ClienteID));
 }
 
-void frmCompraCargarNotaPedidoConDatos::buscarCliente()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-}
-
 bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonDblClick && o == ui->Frame2) {
@@ -984,7 +979,10 @@ bool frmCompraCargarNotaPedidoConDatos::eventFilter(QObject* o, QEvent* e)
             else if (o == ui->txtCod) codigoProductoSalio();
             else if (o == ui->txtCodigoCli) clienteCodigoSalio();
             else if (o == ui->txtBoni) setTotales();
-            else if (o == ui->txtPrecio) {
+            else if (o == ui->txtPrecio && ui->txtPrecio->isModified()) {
+                // A net price the clerk typed becomes the list price. Only typed: the focus passing
+                // through the box (Tab from "Mas Descuentos" on to the quantity) leaves the
+                // supplier's price and the discounts as they are, taken off once.
                 // What is not a number was refused by the box's rule; a blank box reads 0.
                 if (ui->txtPrecio->text().trimmed().isEmpty()) ui->txtPrecio->setText(QStringLiteral("0"));
                 ui->txtPrecioU->setText(ui->txtPrecio->text());

@@ -80,7 +80,6 @@ private:
     void clienteCodigoSalio();
     void clienteElegido();
     void mostrarCliente();
-    void buscarCliente();
     void llenarDescuentosProveedor(int proveedor);
     int proveedorId() const;
     int monedaId() const;

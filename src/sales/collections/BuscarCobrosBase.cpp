@@ -65,24 +65,18 @@ void BuscarCobrosBase::conectar()
     connect(codigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { elegirCliente(); }); });
     QLineEdit* nombre = hijo<QLineEdit>(this, "txtCliente");
     QListWidget* clientes = hijo<QListWidget>(this, "cboCliente");
-    connect(nombre, &QLineEdit::textEdited, this, [clientes](const QString& t) {
-        runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(clientes);
-            MainFunctions().llenaLst(clientes, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            clientes->setVisible(clientes->count() > 0);
-        });
-    });
     // The customer the list's selection reaches (a click, the arrows) is the chosen one; a double
-    // click or Enter also hides the list.
-    const auto elegir = [this, codigo, nombre](QListWidgetItem* it) {
+    // click or Enter also hides the list. The name typed over, no customer and no list of its own.
+    clienteEnCajas(codigo, nombre, clientes, [this, codigo, nombre](QListWidgetItem* it) {
         const int antes = m_clienteId;
-        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
+        m_clienteId = it->data(Qt::UserRole).toInt();
         if (m_clienteId != antes) lista()->clear(); // the list follows the customer shown
-        codigo->setText(it ? QString::number(m_clienteId) : QStringLiteral("0"));
-        if (it) nombre->setText(it->text());
-    };
-    listaRapidaQueToma(nombre, clientes, elegir);
+        codigo->setText(QString::number(m_clienteId));
+        nombre->setText(it->text());
+    }, [this] {
+        m_clienteId = -1;
+        lista()->clear();
+    });
     selectTextOnFocus({codigo, nombre, hijo<QLineEdit>(this, "txtNroDesde"), hijo<QLineEdit>(this, "txtNroHasta")});
     connect(hijo<QPushButton>(this, "cmbBuscar"), &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (const char* b : {"cmdEditar", "cmdEliminar", "cmdImprimir"})
@@ -139,7 +133,10 @@ void BuscarCobrosBase::elegirCliente()
 
 void BuscarCobrosBase::buscar()
 {
-    if (m_clienteId == -1) return;
+    if (m_clienteId == -1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     const WaitCursor espera;
     if (hijo<QRadioButton>(this, "Option3")->isChecked()) {
         QComboBox* ultimos = hijo<QComboBox>(this, "txtUltimos");

@@ -59,22 +59,17 @@ frmVentasCargarCobro::frmVentasCargarCobro(QWidget* parent) : QDialog(parent), u
     m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
     ui->txtCodigo->installEventFilter(this);
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    // A click picks the customer; a double click or Enter also hides the list.
-    const auto elegirCliente = [this](QListWidgetItem* it) {
-        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
-        ui->txtCodigo->setText(m_clienteId > 0 ? QString::number(m_clienteId) : QStringLiteral("0"));
-        if (it) ui->txtCliente->setText(it->text());
+    // A click picks the customer; a double click or Enter also hides the list. The name typed
+    // over, no customer and none of its document types.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        m_clienteId = it->data(Qt::UserRole).toInt();
+        ui->txtCodigo->setText(QString::number(m_clienteId));
+        ui->txtCliente->setText(it->text());
         cargarCliente();
-    };
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegirCliente);
+    }, [this] {
+        m_clienteId = -1;
+        ui->cboTipoDoc->clear();
+    });
     selectTextOnFocus({ui->txtCodigo, ui->txtCliBarcode, ui->txtCliente});
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { cargarDocumentos(); }); });
     // The "Pago" cells read amounts by the shared rule of typed numbers ("2.5" is 2,5; "1.000,50").

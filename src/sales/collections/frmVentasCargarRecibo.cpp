@@ -40,21 +40,16 @@ frmVentasCargarRecibo::frmVentasCargarRecibo(QWidget* parent) : QDialog(parent),
     m_panel->formasDeRecibo = true;
     m_panel->nombreCliente = [this] { return ui->txtCliente->text(); };
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { salirCodigo(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    // A click picks the customer; a double click or Enter also hides the list.
-    const auto elegirCliente = [this](QListWidgetItem* it) {
-        m_clienteId = it ? it->data(Qt::UserRole).toInt() : -1;
-        if (it) ui->txtCliente->setText(it->text());
+    // A click picks the customer; a double click or Enter also hides the list. The name typed
+    // over, no customer and none of its document types.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
+        m_clienteId = it->data(Qt::UserRole).toInt();
+        ui->txtCliente->setText(it->text());
         cargarDatosCliente();
-    };
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegirCliente);
+    }, [this] {
+        m_clienteId = -1;
+        ui->cboTipoDoc->clear();
+    });
     connect(ui->Command1, &QPushButton::clicked, this, [this] { runGuarded([this] { confirmar(); }); });
     connect(ui->cmdGuardar, &QPushButton::clicked, this, [this] { runGuarded([this] { guardar(); }); });
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { guardarEImprimir(); }); });

@@ -70,29 +70,18 @@ frmVentasBuscarNotaCredito::frmVentasBuscarNotaCredito(QWidget* parent)
     wireTxtNumber(ui->txtNroDesde);
     wireTxtNumber(ui->txtNroHasta);
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { elegirCliente(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    auto elegir = [this](QListWidgetItem* it) {
+    // Double click or Enter picks and hides; Down from the name box enters the list. The name
+    // typed over, no customer, and the list follows.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         const int antes = m_clienteId;
-        if (!it) {
-            ui->txtCodigo->setText(QStringLiteral("0"));
-            m_clienteId = -1;
-            if (m_clienteId != antes) ui->ListView1->clear(); // the list follows the customer shown
-            return;
-        }
         m_clienteId = it->data(Qt::UserRole).toInt();
-        if (m_clienteId != antes) ui->ListView1->clear();
+        if (m_clienteId != antes) ui->ListView1->clear(); // the list follows the customer shown
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
-    };
-    // Double click or Enter picks and hides; Down from the name box enters the list.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
+    }, [this] {
+        m_clienteId = -1;
+        ui->ListView1->clear();
+    });
     selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { cmbBuscar_Click(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdAnular})

@@ -22,6 +22,7 @@
 #include "sales/creditnotes/frmVentasBuscarNotaCredito.h"
 #include "sales/invoices/ListaDocumentos.h"
 #include "core/WindowRegistry.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/modConectErrors.h"
 
@@ -87,27 +88,20 @@ void frmVentasCargarNotaCredito::conectar()
     auto guardado = [this](auto f) { return [this, f] { runGuarded([this, f] { (this->*f)(); }); }; };
 
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, guardado(&frmVentasCargarNotaCredito::elegirCliente));
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+    // Double click or Enter picks and hides; Down from the name box enters the list. The name
+    // typed over, the note has no customer, no seller, types or bonus of the one it named.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    auto elegir = [this](QListWidgetItem* it) {
-        runGuarded([&] {
-            if (!it) {
-                m_clienteId = -1;
-            } else {
-                m_clienteId = it->data(Qt::UserRole).toInt();
-                ui->txtCliente->setText(it->text());
-            }
+            m_clienteId = it->data(Qt::UserRole).toInt();
+            ui->txtCliente->setText(it->text());
             cargarDatosCliente();
         });
-    };
-    // Double click or Enter picks and hides; Down from the name box enters the list.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
+    }, [this] {
+        m_clienteId = -1;
+        m_cargando = true;
+        soltarDatosDelCliente({ui->cboVendedor}, {ui->cboTipoDoc}, {ui->txtBoni});
+        m_cargando = false;
+    });
     connect(ui->cboTipoDoc, &QComboBox::currentIndexChanged, this, guardado(&frmVentasCargarNotaCredito::elegirTipoDoc));
     connect(ui->Command2, &QPushButton::clicked, this, guardado(&frmVentasCargarNotaCredito::confirmarCabecera));
     connect(ui->chkSinProductos, &QCheckBox::toggled, this, [this](bool on) {
@@ -328,7 +322,10 @@ void frmVentasCargarNotaCredito::elegirTipoDoc()
 void frmVentasCargarNotaCredito::confirmarCabecera()
 {
     clsMainFunctions& mf = MainFunctions();
-    if (m_clienteId == -1 || m_clienteId == 0) return;
+    if (m_clienteId == -1 || m_clienteId == 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     if (ui->cboVendedor->currentIndex() < 0) {
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return;

@@ -25,6 +25,7 @@
 #include "sales/debitnotes/DebitNotesWindows.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
 #include "sales/debitnotes/frmVentasBuscarNotaDebito.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/WindowRegistry.h"
 #include "core/modConectErrors.h"
@@ -81,32 +82,21 @@ frmVentasCargarNotaDebito::frmVentasCargarNotaDebito(QWidget* parent)
     ui->cmdEliminar->hide();
 
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { clientePorCodigo(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
+    // An entry highlighted by the arrows, or the first one on entering the list, is chosen at once.
+    // Down from the name box enters the list; double click or Enter chooses and hides it; any
+    // other key returns to the name box; leaving the list hides it. The name typed over, the
+    // note has no customer, nor its seller, types or bonus.
+    qv::clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    // Choosing a name of the list: its customer, or none when no entry is selected.
-    auto elegir = [this](QListWidgetItem* it) {
-        runGuarded([&] {
-            if (!it) {
-                m_clienteId = -1;
-                ui->txtCodigo->setText(QStringLiteral("0"));
-                return;
-            }
             m_clienteId = it->data(Qt::UserRole).toInt();
             ui->txtCodigo->setText(QString::number(m_clienteId));
             ui->txtCliente->setText(it->text());
             cargarDatosCliente();
         });
-    };
-    // An entry highlighted by the arrows, or the first one on entering the list, is chosen at once.
-    // Down from the name box enters the list; double click or Enter chooses and hides it; any
-    // other key returns to the name box; leaving the list hides it.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, elegir);
+    }, [this] {
+        m_clienteId = -1;
+        soltarDatosDelCliente({ui->cboVendedor}, {ui->cboTipoDoc}, {}, {ui->txtBoni});
+    });
     ui->cboCliente->installEventFilter(new AlSalirOculta(ui->cboCliente));
     // Entering a box selects its whole text, however it was reached.
     selectTextOnFocus({ui->txtMonto, ui->txtBoni, ui->txtBoniNC, ui->txtBonifFinal, ui->txtCom, ui->txtNoGrab, ui->txtCodigo,
@@ -278,7 +268,10 @@ void frmVentasCargarNotaDebito::limpiar()
 
 void frmVentasCargarNotaDebito::Command2_Click()
 {
-    if (m_clienteId < 1) return;
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     clsMainFunctions& mf = MainFunctions();
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboMotivo, QStringLiteral("motivo"))) return;

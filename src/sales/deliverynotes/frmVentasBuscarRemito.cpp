@@ -66,27 +66,13 @@ frmVentasBuscarRemito::frmVentasBuscarRemito(QWidget* parent) : QDialog(parent),
         });
     }
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { elegirCliente(); }); });
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, [this](const QString& t) {
-        runGuarded([&] {
-            if (t.size() < 3) return;
-            const QSignalBlocker quieta(ui->cboCliente);
-            MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-        });
-    });
-    auto tomar = [this] {
-        QListWidgetItem* it = ui->cboCliente->currentItem();
-        if (!it) {
-            ui->txtCodigo->setText(QStringLiteral("0"));
-            m_clienteId = -1;
-            return;
-        }
+    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         m_clienteId = it->data(Qt::UserRole).toInt();
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
-    };
-    selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [tomar](QListWidgetItem*) { runGuarded(tomar); });
+    }, [this] { m_clienteId = -1; });
     connect(ui->cmbBuscar, &QPushButton::clicked, this, [this] { runGuarded([this] { buscar(); }); });
     for (QPushButton* b : {ui->cmdEditar, ui->cmdEliminar, ui->cmdImprimir, ui->cmdImport})
         connect(b, &QPushButton::clicked, this, [this] { runGuarded([this] { btnAccion(); }); });
@@ -153,7 +139,10 @@ void frmVentasBuscarRemito::elegirCliente()
 
 void frmVentasBuscarRemito::buscar()
 {
-    if (m_clienteId == -1) return;
+    if (m_clienteId == -1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     const int sucursal = ui->Check1->isChecked() ? 0 : CurrentSession().usuSucursal;
     const WaitCursor espera;
     if (ui->Option3->isChecked()) {

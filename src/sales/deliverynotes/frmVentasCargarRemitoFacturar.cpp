@@ -9,6 +9,7 @@
 #include "core/Error.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -113,7 +114,10 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
     });
     connect(ui->Command5, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (m_clienteId <= 0) return;
+            if (m_clienteId <= 0) {
+                MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+                return;
+            }
             WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                             {{"pasarParametros", m_clienteId},
                                              {"strReportName", QStringLiteral("rptClientesFicha.rpt")},
@@ -121,19 +125,14 @@ frmVentasCargarRemitoFacturar::frmVentasCargarRemitoFacturar(QWidget* parent)
                                             WindowRegistry::Show::Modal);
         });
     });
-    // The name list takes the customer its selection reaches (a click, the arrows, Enter); with
-    // none selected the window has no customer.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
-        if (!it) {
-            ui->txtCodigo->setText(QStringLiteral("0"));
-            m_clienteId = -1;
-            return;
-        }
+    // The name box: the list takes the customer its selection reaches; the name typed over, the
+    // window has no customer until one is taken.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
         m_clienteId = it->data(Qt::UserRole).toInt();
         ui->txtCodigo->setText(QString::number(m_clienteId));
         ui->txtCliente->setText(it->text());
         cargarDatosCliente();
-    });
+    }, [this] { soltarCliente(); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
     });
@@ -231,13 +230,7 @@ bool frmVentasCargarRemitoFacturar::eventFilter(QObject* o, QEvent* e)
     } else if (t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == ui->txtCodigo && k->key() == Qt::Key_F1) ui->Command13->click();
-        else if (o == ui->txtCliente && ui->txtCliente->text().size() >= 3) {
-            runGuarded([this] {
-                const QSignalBlocker quieta(ui->cboCliente);
-                MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-                ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-            });
-        } else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
+        else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
         else if (o == ui->txtProd) {
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
             runGuarded([this, enter] { txtProd_KeyUp(enter); });
@@ -436,12 +429,27 @@ void frmVentasCargarRemitoFacturar::cargarDatosCliente()
     ui->txtCodigo->setText(QString::number(m_clienteId));
 }
 
+// The name typed over: no customer, and nothing of the one it named (the name box keeps the typing).
+void frmVentasCargarRemitoFacturar::soltarCliente()
+{
+    m_clienteId = -1;
+    m_cargandoLista = true;
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboTipoDoc, ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad},
+                          {ui->txtBoni});
+    m_cargandoLista = false;
+    vListaId = 0;
+}
+
 void frmVentasCargarRemitoFacturar::validarCliente() { m_cliente->load(m_clienteId); }
 
 void frmVentasCargarRemitoFacturar::Command4_Click()
 {
     auto& mf = MainFunctions();
-    if (m_clienteId == -1) return;
+    if (m_clienteId <= 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        enfocar(ui->txtCodigo);
+        return;
+    }
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboTransporte, QStringLiteral("transporte"))) return;
     // The branch list answers to the name "Depósito"; the warehouse itself is checked at saving.
@@ -524,7 +532,7 @@ void frmVentasCargarRemitoFacturar::mensajeRentabilidad()
 bool frmVentasCargarRemitoFacturar::cmdGuardar_Click()
 {
     auto& mf = MainFunctions();
-    if (m_clienteId == -1) {
+    if (m_clienteId <= 0) {
         MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
         return false;
     }

@@ -50,6 +50,7 @@ public:
 
     void initForm();
     void validarCliente();
+    void soltarCliente();
     void setTotales();
     void setEstadoAcuerdo();
     void setPrecio();

@@ -6,6 +6,7 @@
 #include "core/SavingButtons.h"
 #include "core/EnterAsTab.h"
 #include "core/InputBoxes.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/SelectOnFocus.h"
 #include "core/MessageBox.h"
@@ -58,24 +59,15 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
 
     auto guard = [](auto f) { return [f] { runGuarded(f); }; };
     connect(ui->txtCodigoCli, &QLineEdit::editingFinished, this, guard([this] { txtCodigoCli_LostFocus(); }));
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, guard([this] {
-                if (ui->txtCliente->text().size() < 3) return;
-                const QSignalBlocker quieta(ui->cboCliente);
-                MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-                ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-            }));
-    // The name list takes the customer its selection reaches (a click, the arrows, Enter); with
-    // none selected the window has no customer.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) {
-        if (it) {
-            cargarCliente(it->data(Qt::UserRole).toInt(), false);
-            return;
-        }
-        m_clienteId = -1;
-        ui->txtCodigoCli->setText(QStringLiteral("0"));
-        ui->cboTipoDoc->clear();
-        ui->lstPedidos->clear();
-    });
+    // The name box: the list takes the customer its selection reaches; the name typed over (or
+    // the selection emptied), the window has no customer, no types and no notes of the one it named.
+    clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem* it) { cargarCliente(it->data(Qt::UserRole).toInt(), false); }, [this] {
+                       m_clienteId = -1;
+                       soltarDatosDelCliente({}, {ui->cboTipoDoc}, {ui->txtBonif});
+                       ui->lstPedidos->clear();
+                       ui->lbMensaje->clear();
+                   });
     // "Notas de Pedido" grows while in use, over the controls below it.
     listaQueCrece(ui->lstPedidos, 285, 1185);
     connect(ui->Command13, &QPushButton::clicked, this, guard([this] {
@@ -86,7 +78,7 @@ frmVentasCargarRemitoFacturarFactura::frmVentasCargarRemitoFacturarFactura(QWidg
     connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::activated), this, [this] { ui->lstPedidos->clear(); });
     connect(ui->Command2, &QPushButton::clicked, this, guard([this] { Command2_Click(); }));
     connect(ui->chkAutoriza, &QCheckBox::clicked, this, guard([this] {
-                if (m_clienteId != 0) Command2_Click();
+                if (m_clienteId > 0) Command2_Click();
             }));
     connect(ui->Command4, &QPushButton::clicked, this, guard([this] { Command4_Click(); }));
     connect(ui->cmdGuardar, &QPushButton::clicked, this, guard([this] { cmdGuardar_Click(); }));
@@ -270,12 +262,22 @@ void frmVentasCargarRemitoFacturarFactura::cargarCliente(int id, bool desdeBusca
     avisarSiSinLetra(ui->cboTipoDoc, id);
 }
 
+// A step that needs the customer says so when none is taken.
+bool frmVentasCargarRemitoFacturarFactura::hayCliente()
+{
+    if (m_clienteId > 0) return true;
+    MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+    if (ui->txtCodigoCli->isEnabled()) ui->txtCodigoCli->setFocus();
+    return false;
+}
+
 void frmVentasCargarRemitoFacturarFactura::cargarDatosCliente() { if (m_clienteId > 0) cargarCliente(m_clienteId, true); }
 
 void frmVentasCargarRemitoFacturarFactura::Command2_Click()
 {
+    // No customer: that is what is missing (its types are none to choose from).
+    if (!hayCliente()) return;
     if (!MainFunctions().ValidarCbo(ui->cboTipoDoc, QStringLiteral("Tipo Documento"))) return;
-    if (m_clienteId == 0 || m_clienteId == -1) return;
     const WaitCursor espera;
     ui->frmMsg->setVisible(true);
     QApplication::processEvents();
@@ -329,8 +331,7 @@ void frmVentasCargarRemitoFacturarFactura::enlazarGrilla()
 
 void frmVentasCargarRemitoFacturarFactura::Command4_Click()
 {
-    // Before any customer is chosen (0) the load says what is missing instead of doing nothing.
-    if (m_clienteId == -1) return;
+    if (!hayCliente()) return;
     bool alguno = false;
     for (int k = 0; k < ui->lstPedidos->count(); ++k) alguno = alguno || elegido(ui->lstPedidos->item(k));
     if (!alguno) {
@@ -417,7 +418,7 @@ void frmVentasCargarRemitoFacturarFactura::lstCargos_Click()
 
 void frmVentasCargarRemitoFacturarFactura::cmdGuardar_Click()
 {
-    if (m_clienteId == -1 || m_clienteId == 0) return;
+    if (!hayCliente()) return;
     if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboTransporte, QStringLiteral("Transporte"))) return;
     if (!MainFunctions().ValidarCbo(ui->cboVendedor, QStringLiteral("Vendedor"))) return;

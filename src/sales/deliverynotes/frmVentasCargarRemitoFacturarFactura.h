@@ -39,6 +39,7 @@ public:
 
     // Handlers, public so that the offscreen tests drive them as the controls do.
     void txtCodigoCli_LostFocus();
+    bool hayCliente();
     void cargarDatosCliente();
     void Command2_Click();
     void Command4_Click();

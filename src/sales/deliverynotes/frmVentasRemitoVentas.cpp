@@ -169,9 +169,10 @@ frmVentasRemitoVentas::frmVentasRemitoVentas(QWidget* parent) : QWidget(parent),
         o->installEventFilter(this);
     // The customer name list: three letters of the name fill it; Down enters it (its first customer
     // taken at once), each customer chosen in it is taken, and a double click or Enter takes it
-    // and hides the list; any other key returns to the name box.
-    connect(ui->txtCliente, &QLineEdit::textEdited, this, guard([this] { txtCliente_KeyUp(); }));
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) { clienteDeLista(it); });
+    // and hides the list; any other key returns to the name box. The name typed over, the note
+    // has no customer, types or orders of the one it named.
+    clienteEnCajas(ui->txtCodigoCli, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem* it) { clienteDeLista(it); },
+                   [this] { clienteDeLista(nullptr); });
     // The seller typed ahead: leaving the box keeps only a seller of the list, else it is emptied.
     wireComboFilter(ui->cboVendedor);
     // F1 or F2 in the code box: the product search with the chosen list's prices.
@@ -328,17 +329,6 @@ void frmVentasRemitoVentas::datosDelCliente(const Recordset& rs)
     MainFunctions().setComboBoxOrNone(ui->cboVendedor, v("venVendedorId"));
     if (v("cliListaPrecios").isNull() || CLng(v("cliListaPrecios")) == 0) ui->cboLista->setCurrentIndex(-1);
     else MainFunctions().setComboBox(ui->cboLista, CLng(v("cliListaPrecios")));
-}
-
-void frmVentasRemitoVentas::txtCliente_KeyUp()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    {
-        // Filling the list chooses nothing.
-        const QSignalBlocker quieta(ui->cboCliente);
-        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    }
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
 void frmVentasRemitoVentas::clienteDeLista(QListWidgetItem* it)

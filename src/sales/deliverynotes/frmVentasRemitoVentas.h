@@ -48,7 +48,6 @@ public:
     void txtCodigoCli_LostFocus();
     // The customer name list: filled from three typed letters of the name; a customer chosen in
     // it (a click, the keys, Enter, a double click) is the window's customer, with its defaults.
-    void txtCliente_KeyUp();
     void clienteDeLista(QListWidgetItem* it);
     void Command2_Click();
     void Command4_Click();

@@ -76,7 +76,11 @@ frmVentasBuscarFactura::frmVentasBuscarFactura(QWidget* parent) : QWidget(parent
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); });
+    // The name box: the list takes the customer it reaches, and opens only as the clerk types a
+    // name (not as a Tab from the code box arrives, where it would lie over "Buscar"). The name
+    // typed over, no customer and no list of its invoices.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); }, [this] { cambiarCliente(-1); });
     // A click on a customer chooses it and closes the list, so that "Buscar" is back where the
     // clerk goes to click it.
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { elegirProducto(); }); });
@@ -369,12 +373,7 @@ bool frmVentasBuscarFactura::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat() || k->key() == Qt::Key_Down) break;
         runGuarded([&] {
-            if (o == ui->txtCliente && ui->txtCliente->text().size() >= 3) {
-                const QSignalBlocker block(ui->cboCliente);
-                MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-                ui->cboCliente->setCurrentRow(-1);
-                ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-            } else if (o == ui->txtProd && ui->txtProd->text().size() >= 3) {
+            if (o == ui->txtProd && ui->txtProd->text().size() >= 3) {
                 const QSignalBlocker block(ui->cboProd);
                 MainFunctions().llenaLst(ui->cboProd, QStringLiteral("getProductosNombreLike"), QVariantList{0, ui->txtProd->text()});
                 ui->cboProd->setCurrentRow(-1);

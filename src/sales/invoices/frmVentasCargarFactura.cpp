@@ -6,6 +6,7 @@
 #include "ui_frmVentasCargarFactura.h"
 
 #include "core/CantidadProducto.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/EnterAsTab.h"
 #include "core/Error.h"
@@ -105,7 +106,10 @@ frmVentasCargarFactura::frmVentasCargarFactura(QWidget* parent) : QWidget(parent
     connect(ui->Command2, &QPushButton::clicked, this, [this] { runGuarded([this] { aceptarCabecera(); }); });
     connect(ui->Command13, &QPushButton::clicked, this, [this] { runGuarded([this] { buscarCliente(); }); });
     connect(ui->Command3, &QPushButton::clicked, this, [this] { runGuarded([this] { nuevoCliente(); }); });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirClienteDeLista(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over ("JUA", Down,
+    // then a letter; or a name of nobody), the invoice holds no customer until one is taken.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirClienteDeLista(false); }); }, [this] { soltarCliente(); });
     // Any selection of the type (the user's, or the edit load's) reloads the type's taxes.
     connect(ui->cboTipoDoc, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         runGuarded([this] {
@@ -301,14 +305,12 @@ void frmVentasCargarFactura::codigoClienteLostFocus()
     cargarCliente();
 }
 
-void frmVentasCargarFactura::nombreClienteKeyUp()
+// The name typed over: no customer, and none of what its load chose (the name box keeps the typing).
+void frmVentasCargarFactura::soltarCliente()
 {
-    const QString t = ui->txtCliente->text();
-    if (t.size() < 3) return;
-    const QSignalBlocker block(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-    ui->cboCliente->setCurrentRow(-1);
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+    m_clienteId = -1;
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboLista, ui->cboTipoDoc}, {}, {ui->txtAlic, ui->txtBoni});
+    vListaId = 0;
 }
 
 void frmVentasCargarFactura::elegirClienteDeLista(bool ocultar)
@@ -384,7 +386,10 @@ void frmVentasCargarFactura::cargarCliente()
 void frmVentasCargarFactura::aceptarCabecera()
 {
     clsMainFunctions& mf = MainFunctions();
-    if (m_clienteId == -1) return;
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboTipoDoc, QStringLiteral("tipo factura"))) return;
     if (!clsAppStock::validarDepositoSucursal(ui->cboDeposito, QStringLiteral("depósito"))) return;
@@ -797,7 +802,10 @@ void frmVentasCargarFactura::mostrarRentabilidad()
 bool frmVentasCargarFactura::validarGuardar()
 {
     clsMainFunctions& mf = MainFunctions();
-    if (m_clienteId < 1) return false;
+    if (m_clienteId < 1) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return false;
+    }
     if (ui->cboVendedor->currentIndex() < 0) {
         MsgBox(QStringLiteral("El campo VENDEDOR es obligatorio"), vbCritical);
         return false;
@@ -1268,12 +1276,7 @@ bool frmVentasCargarFactura::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->isAutoRepeat()) break;
         runGuarded([&] {
-            // The Tab or Enter that brought the focus here is released here too: it types nothing
-            // and opens no list over the header.
-            const bool navega = k->key() == Qt::Key_Down || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
-                                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-            if (o == ui->txtCliente && !navega) nombreClienteKeyUp();
-            else if (o == ui->txtProd && k->key() != Qt::Key_Down && k->key() != Qt::Key_Left) nombreProductoKeyUp(k->key());
+            if (o == ui->txtProd && k->key() != Qt::Key_Down && k->key() != Qt::Key_Left) nombreProductoKeyUp(k->key());
             else if (o == ui->txtCodPrv && k->key() != Qt::Key_Down) codPrvKeyUp();
             else if (o == ui->txtCodigo && k->key() == Qt::Key_F1) buscarCliente();
             else if (o == ui->txtCod && (k->key() == Qt::Key_F1 || k->key() == Qt::Key_F2)) {

@@ -75,7 +75,7 @@ protected:
 private:
     // Header and customer.
     void codigoClienteLostFocus();
-    void nombreClienteKeyUp();
+    void soltarCliente();
     void elegirClienteDeLista(bool ocultar);
     void buscarCliente();
     void nuevoCliente();

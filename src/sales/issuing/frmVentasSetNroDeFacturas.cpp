@@ -12,6 +12,7 @@
 #include "core/InputBoxes.h"
 #include "core/ListaRapida.h"
 #include "core/SelectOnFocus.h"
+#include "customers/ClientePorCodigo.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -65,10 +66,13 @@ frmVentasSetNroDeFacturas::frmVentasSetNroDeFacturas(QWidget* parent)
     });
     connect(ui->txtCodigo, &QLineEdit::editingFinished, this,
             [this] { reports::runGuarded([this] { txtCodigo_LostFocus(); }); });
-    ui->txtCliente->installEventFilter(this);
-    // The name list takes the customer its selection reaches; Enter and a double click also close it.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente,
-                       [this](QListWidgetItem*) { reports::runGuarded([this] { cboCliente_Click(false); }); });
+    // The name list takes the customer its selection reaches; Enter and a double click also close
+    // it. The name typed over, no customer (the list follows).
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { reports::runGuarded([this] { cboCliente_Click(false); }); }, [this] {
+                       m_ClienteID = -1;
+                       seguirCliente();
+                   });
     selectTextOnFocus({ui->txtCodigo, ui->txtCliente});
     installEnterAsTab(this);
 }
@@ -105,13 +109,6 @@ void frmVentasSetNroDeFacturas::initForm()
     m_ClienteID = 0;
 }
 
-bool frmVentasSetNroDeFacturas::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
-        reports::runGuarded([this] { txtCliente_KeyUp(); });
-    return QDialog::eventFilter(o, e);
-}
-
 void frmVentasSetNroDeFacturas::txtCodigo_LostFocus()
 {
     const QString code = ui->txtCodigo->text().trimmed();
@@ -129,15 +126,6 @@ void frmVentasSetNroDeFacturas::txtCodigo_LostFocus()
         m_ClienteID = -1;
     }
     cargarDatosCliente();
-}
-
-void frmVentasSetNroDeFacturas::txtCliente_KeyUp()
-{
-    const QString texto = ui->txtCliente->text();
-    if (texto.size() < 3) return;
-    QSignalBlocker b(ui->cboCliente);
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, texto});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
 }
 
 void frmVentasSetNroDeFacturas::cboCliente_Click(bool ocultar)

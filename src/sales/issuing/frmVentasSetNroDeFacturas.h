@@ -25,11 +25,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void txtCodigo_LostFocus();
-    void txtCliente_KeyUp();
     void cboCliente_Click(bool ocultar);
     void Command13_Click();
     void cargarDatosCliente();

@@ -74,7 +74,9 @@ frmVentasBuscarNotaPedido::frmVentasBuscarNotaPedido(QWidget* parent)
     // The name list: Down enters it (its first customer taken), a customer selected by a click or
     // the arrows is taken, Enter or a double click takes it and hides the list, any other key goes
     // back to the name box. Installed after the Enter-as-Tab rule, so the list sees its Enter first.
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); });
+    // The name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { elegirDeLista(false); },
+                   [this] { m_clienteId = -1; });
 }
 
 frmVentasBuscarNotaPedido::~frmVentasBuscarNotaPedido() = default;
@@ -205,20 +207,6 @@ void frmVentasBuscarNotaPedido::codigoLostFocus()
     m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
-void frmVentasBuscarNotaPedido::nombreKeyUp()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    {
-        // Filling the list chooses nothing: the customer stays until one is picked.
-        const QSignalBlocker quieta(ui->cboCliente);
-        ui->cboCliente->clear();
-        MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-        for (int i = ui->cboCliente->count() - 1; i >= 0; --i)
-            if (ui->cboCliente->item(i)->text().isEmpty()) delete ui->cboCliente->takeItem(i);
-    }
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-}
-
 void frmVentasBuscarNotaPedido::elegirDeLista(bool ocultar)
 {
     QListWidgetItem* it = ui->cboCliente->currentItem();
@@ -250,10 +238,6 @@ void frmVentasBuscarNotaPedido::sinClienteClick()
 bool frmVentasBuscarNotaPedido::eventFilter(QObject* o, QEvent* e)
 {
     if (o == ui->txtCodigo && e->type() == QEvent::FocusOut) runGuarded([this] { codigoLostFocus(); });
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter) runGuarded([this] { nombreKeyUp(); });
-    }
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {
         auto* box = static_cast<QLineEdit*>(o);
         QDate d;

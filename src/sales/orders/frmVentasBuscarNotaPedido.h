@@ -43,7 +43,6 @@ protected:
 private:
     void mostrarPanel(QWidget* panel);
     void codigoLostFocus();
-    void nombreKeyUp();
     void elegirDeLista(bool ocultar);
     void sinClienteClick();
     int ordenSeleccionada(int* posicion) const;

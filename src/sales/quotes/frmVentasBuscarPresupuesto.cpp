@@ -54,7 +54,9 @@ frmVentasBuscarPresupuesto::frmVentasBuscarPresupuesto(QWidget* parent)
         ui->txtFecHasta->setText(formatDate(d));
         ui->calFechaHasta->setVisible(false);
     });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { elegirDeLista(false); }); }, [this] { m_clienteId = -1; });
     for (QWidget* w : {static_cast<QWidget*>(ui->txtCodigo), static_cast<QWidget*>(ui->txtCliente),
                        static_cast<QWidget*>(ui->txtFecDesde), static_cast<QWidget*>(ui->txtFecHasta),
                        static_cast<QWidget*>(ui->cboCliente), static_cast<QWidget*>(ui->txtUltimos)})
@@ -229,15 +231,6 @@ void frmVentasBuscarPresupuesto::codigoLostFocus()
     m_clienteId = filtroClienteDeCajas(ui->txtCodigo, ui->txtCliente);
 }
 
-void frmVentasBuscarPresupuesto::nombreKeyUp()
-{
-    if (ui->txtCliente->text().size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    ui->cboCliente->clear();
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
-}
-
 void frmVentasBuscarPresupuesto::elegirDeLista(bool ocultar)
 {
     QListWidgetItem* it = ui->cboCliente->currentItem();
@@ -273,9 +266,6 @@ bool frmVentasBuscarPresupuesto::eventFilter(QObject* o, QEvent* e)
     // Entering a customer box selects its text, however the box was reached.
     if ((o == ui->txtCodigo || o == ui->txtCliente) && e->type() == QEvent::FocusIn)
         QMetaObject::invokeMethod(static_cast<QLineEdit*>(o), &QLineEdit::selectAll, Qt::QueuedConnection);
-    // The name list's keys are the shared quick-pick list's (entering it takes its first customer).
-    if (o == ui->txtCliente && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Down)
-        runGuarded([this] { nombreKeyUp(); });
     if (o == ui->txtUltimos && e->type() == QEvent::FocusOut && ui->txtUltimos->currentIndex() < 0 && ui->txtUltimos->count() > 0)
         ui->txtUltimos->setCurrentIndex(0);
     if ((o == ui->txtFecDesde || o == ui->txtFecHasta) && e->type() == QEvent::FocusOut) {

@@ -54,7 +54,6 @@ private:
     bool convertible(int id) const;
     void mostrarPanel(QWidget* panel);
     void codigoLostFocus();
-    void nombreKeyUp();
     void elegirDeLista(bool ocultar);
     void sinClienteClick();
     int presupuestoSeleccionado(int* posicion) const;

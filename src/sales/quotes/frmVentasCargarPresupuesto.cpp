@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarPresupuesto.h"
 
 #include "core/DateCriterion.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/SavingButtons.h"
 #include "core/CantidadProducto.h"
@@ -177,7 +178,9 @@ frmVentasCargarPresupuesto::frmVentasCargarPresupuesto(bool monedas, QWidget* pa
         ui->claDate->setVisible(false);
     });
     connect(ui->chkSinCliente, &QCheckBox::clicked, this, [this] { runGuarded([this] { chkSinCliente_Click(); }); });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { runGuarded([this] { cboCliente_Tomar(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { runGuarded([this] { cboCliente_Tomar(false); }); }, [this] { soltarCliente(); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
     });
@@ -440,7 +443,6 @@ bool frmVentasCargarPresupuesto::eventFilter(QObject* o, QEvent* e)
     } else if (t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == ui->txtCodigo && k->key() == Qt::Key_F1) runGuarded([this] { buscarCliente(); });
-        else if (o == ui->txtCliente && k->key() != Qt::Key_Down) runGuarded([this] { txtCliente_KeyUp(); });
         else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
         else if (o == ui->txtProd) {
             const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -500,15 +502,16 @@ void frmVentasCargarPresupuesto::buscarCliente()
     });
 }
 
-void frmVentasCargarPresupuesto::txtCliente_KeyUp()
+// The name typed over: no customer, and none of what its load chose (the name box keeps the typing).
+void frmVentasCargarPresupuesto::soltarCliente()
 {
-    if (ui->txtCliente->text().size() < 3) return;
-    const QSignalBlocker quieta(ui->cboCliente);
-    ui->cboCliente->clear();
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
-    for (int i = ui->cboCliente->count() - 1; i >= 0; --i)
-        if (ui->cboCliente->item(i)->text().isEmpty()) delete ui->cboCliente->takeItem(i);
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+    m_ClienteID = -1;
+    m_cargandoLista = true;
+    soltarDatosDelCliente({ui->cboVendedor}, {ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad, ui->txtTipoIva, ui->txtCuit},
+                          {ui->txtBoni});
+    m_cargandoLista = false;
+    ui->w_lblCuit->setText(QStringLiteral("CUIT"));
+    vListaId = 0;
 }
 
 void frmVentasCargarPresupuesto::cboCliente_Tomar(bool ocultar)

@@ -82,7 +82,7 @@ private:
     // Header.
     void txtCodigo_LostFocus();
     void buscarCliente();
-    void txtCliente_KeyUp();
+    void soltarCliente();
     void cboCliente_Tomar(bool ocultar);
     void cargarDatosCliente();
     void mostrarDatosCliente(const Recordset& rs);

@@ -137,14 +137,6 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
         });
     };
     QObject::connect(txtCodigo, &QLineEdit::editingFinished, form, porCodigo);
-    QObject::connect(txtCliente, &QLineEdit::textEdited, form, [=](const QString& t) {
-        runGuarded([&] {
-            if (t.trimmed().size() < 3) return;
-            const QSignalBlocker quieta(cboCliente);
-            MainFunctions().llenaLst(cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, t});
-            cboCliente->setVisible(cboCliente->count() > 0);
-        });
-    });
     auto tomar = [=] {
         QListWidgetItem* it = cboCliente->currentItem();
         if (!it) {
@@ -170,7 +162,9 @@ void conectarCliente(QWidget* form, QLineEdit* txtCodigo, QLineEdit* txtCliente,
     for (QObject* o : {static_cast<QObject*>(txtCodigo), static_cast<QObject*>(txtCliente), static_cast<QObject*>(cboCliente)})
         o->installEventFilter(teclas);
     // The name list takes the customer its selection reaches; Enter and a double click close it.
-    listaRapidaQueToma(txtCliente, cboCliente, [=](QListWidgetItem*) { runGuarded(tomar); });
+    // The name typed over, the window has no customer.
+    clienteEnCajas(txtCodigo, txtCliente, cboCliente, [=](QListWidgetItem*) { runGuarded(tomar); },
+                   [=] { elegido(-1, false); });
 }
 
 QString textoImporte(const QVariant& v) { return CStr(QVariant::fromValue(CCur(v))); }

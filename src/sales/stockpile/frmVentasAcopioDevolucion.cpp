@@ -55,7 +55,12 @@ frmVentasAcopioDevolucion::frmVentasAcopioDevolucion(QWidget* parent)
     });
     connect(ui->Command3, &QPushButton::clicked, this, [this] {
         runGuarded([this] {
-            if (m_productoId < 1) return;
+            // No product chosen yet: said, not ignored.
+            if (m_productoId < 1) {
+                MsgBox(QStringLiteral("Debe seleccionar un producto"), vbInformation);
+                if (ui->txtCod->isEnabled()) ui->txtCod->setFocus();
+                return;
+            }
             if (!checkProductQuantityBox(ui->txtCant)) return;
             Currency c;
             if (parseAmount(ui->txtCant->text(), &c) && c > Currency()) {

@@ -1,5 +1,6 @@
 #include "sales/supervision/ClienteLookup.h"
 
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -21,9 +22,13 @@ ClienteLookup::ClienteLookup(QLineEdit* codigo, QLineEdit* nombre, QListWidget* 
     m_lista->hide();
     for (QObject* w : {static_cast<QObject*>(m_codigo), static_cast<QObject*>(m_nombre)}) w->installEventFilter(this);
     // The name list takes the customer its selection reaches; Enter and a double click close it,
-    // a letter goes back to the name box, leaving the box closes it.
-    listaRapidaQueToma(m_nombre, m_lista,
-                       [this](QListWidgetItem*) { runGuarded([this] { elegirFila(m_lista->currentRow()); }); });
+    // a letter goes back to the name box, leaving the box closes it. The name typed over, no
+    // customer.
+    m_cajas = clienteEnCajas(m_codigo, m_nombre, m_lista,
+                             [this](QListWidgetItem*) { runGuarded([this] { elegirFila(m_lista->currentRow()); }); }, [this] {
+                                 m_id = -1;
+                                 m_elegido(m_id);
+                             });
 }
 
 void ClienteLookup::recargar()
@@ -47,14 +52,6 @@ void ClienteLookup::buscarPorCodigo()
     }
     m_elegido(m_id);
     recargar();
-}
-
-void ClienteLookup::buscarPorNombre()
-{
-    if (m_nombre->text().size() < 3) return;
-    const QSignalBlocker quieta(m_lista);
-    MainFunctions().llenaLst(m_lista, QStringLiteral("getClientesNombreLike"), QVariantList{0, m_nombre->text()});
-    m_lista->setVisible(m_lista->count() > 0);
 }
 
 void ClienteLookup::elegirFila(int row)
@@ -95,12 +92,6 @@ bool ClienteLookup::eventFilter(QObject* o, QEvent* e)
                    static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
             runGuarded([this] { abrirBuscador(); });
             return true;
-        } else if (e->type() == QEvent::KeyPress && o == m_nombre && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
-                   m_lista->isVisible()) {
-            m_lista->setFocus();
-            return true;
-        } else if (e->type() == QEvent::KeyRelease && o == m_nombre) {
-            runGuarded([this] { buscarPorNombre(); });
         }
     }
     return QObject::eventFilter(o, e);

@@ -8,6 +8,8 @@ class QListWidget;
 
 namespace qv {
 
+class CajaDeNombre;
+
 // The customer look-up of the supervision windows and sales report filters: a code box, a name
 // box and a drop list of the names found ("getClientesNombreLike" from the third character). The
 // chosen customer goes to the window through `elegido` (the id, -1 when none). The list is the
@@ -27,8 +29,6 @@ public:
 
     // The code look-up (the code box was left).
     void buscarPorCodigo();
-    // The name search (a key was released in the name box).
-    void buscarPorNombre();
     // Chooses a row of the list.
     void elegirFila(int row);
     void abrirBuscador();
@@ -44,6 +44,7 @@ private:
     QListWidget* m_lista;
     Opciones m_op;
     std::function<void(int)> m_elegido;
+    CajaDeNombre* m_cajas = nullptr;
     WindowAlive m_alive; // no lookup once the form is being destroyed
     int m_id = -1;
 };

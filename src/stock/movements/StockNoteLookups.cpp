@@ -4,6 +4,8 @@
 #include "core/CantidadProducto.h"
 #include "core/InputBoxes.h"
 #include "core/EnterAsTab.h"
+#include "core/CajaDeNombre.h"
+#include "customers/ClientePorCodigo.h"
 #include "core/ListaRapida.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
@@ -58,12 +60,14 @@ StockNoteLookups::StockNoteLookups(QWidget* form, Ventana ventana) : QObject(for
 
     // The name lists take the entry their selection reaches; Enter also closes them and goes back
     // to the name box (the out-note entry's customer on to its header button).
+    // A name typed over leaves the note without that customer or supplier.
     if (auto* l = w<QListWidget>("cboCliente"); l && w<QLineEdit>("txtCliente"))
-        listaRapidaQueToma(w<QLineEdit>("txtCliente"), l, [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); },
-                           m_ventana == Ventana::EgresoCarga ? w<QPushButton>("Command4") : nullptr);
+        clienteEnCajas(w<QLineEdit>("txtCodigo"), w<QLineEdit>("txtCliente"), l,
+                       [this](QListWidgetItem*) { runGuarded([this] { elegirCliente(false); }); }, [this] { ClienteID = -1; },
+                       m_ventana == Ventana::EgresoCarga ? w<QPushButton>("Command4") : nullptr);
     if (auto* l = w<QListWidget>("cboProveedor"); l && w<QLineEdit>("txtProveedor"))
-        listaRapidaQueToma(w<QLineEdit>("txtProveedor"), l,
-                           [this](QListWidgetItem*) { runGuarded([this] { elegirProveedor(false); }); });
+        proveedorEnCajas(w<QLineEdit>("txtCodProv"), w<QLineEdit>("txtProveedor"), l,
+                         [this](QListWidgetItem*) { runGuarded([this] { elegirProveedor(false); }); }, [this] { ProveedorId = -1; });
     if (auto* l = w<QListWidget>("cboProd")) {
         connect(l, &QListWidget::currentRowChanged, this, [this] { runGuarded([this] { productoDeLista(); }); });
         connect(l, &QListWidget::itemDoubleClicked, this, [this] { copiarProducto(); });
@@ -312,13 +316,7 @@ bool StockNoteLookups::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (n == QLatin1String("txtCliente") && box->text().size() >= 3)
-            runGuarded([&] { buscarLista(w<QListWidget>("cboCliente"), QStringLiteral("getClientesNombreLike"), {0, box->text()}); });
-        else if (n == QLatin1String("txtProveedor") && box->text().size() >= 2)
-            runGuarded([&] {
-                buscarLista(w<QListWidget>("cboProveedor"), QStringLiteral("getProveedoresNombreLike"), {0, box->text()});
-            });
-        else if (n == QLatin1String("txtCodPrv") && box->text().size() >= 2)
+        if (n == QLatin1String("txtCodPrv") && box->text().size() >= 2)
             runGuarded([&] { buscarLista(w<QListWidget>("cboProd"), QStringLiteral("getProductoByCodPrvLike"), {box->text()}); });
         else if (n == QLatin1String("txtProd")) {
             if (box->text().size() >= 3)

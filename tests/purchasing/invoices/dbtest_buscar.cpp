@@ -49,8 +49,10 @@ int factura(const char* nro)
     f.addProducto(8001, QStringLiteral("CA1"), QStringLiteral("X"), Currency(100), Currency(1), {}, {}, {}, {}, {},
                   QStringLiteral("0"), Currency(100), 0);
     f.calcularTotales();
+    QTreeWidget cuotas;  // the one instalment the window lists
+    f.setListVtoFacturas(Currency(121), &cuotas, QDate(2027, 3, 5), 10);
     return f.addFactura(7001, QDate(2027, 3, 1), 0, 1, QString::fromLatin1(nro), QDate(2027, 3, 5), {}, Currency(100), {}, {},
-                        Currency(100), Currency(21), {}, {}, {}, {}, {}, Currency(121), {}, nullptr, {}, {}, 1);
+                        Currency(100), Currency(21), {}, {}, {}, {}, {}, Currency(121), {}, &cuotas, {}, {}, 1);
 }
 
 class ComprasBuscarFactura : public ::testing::Test {

@@ -67,10 +67,16 @@ TEST_F(ComprasCargarFactura, HeaderChecksLineStripAndSave)
         clsAppComprasFacturas f;
         f.IniciaGrillaProductos(nullptr, 7001, QStringLiteral("A"));
         f.strLetraDefault = QStringLiteral("A");
+        f.setGrillaImpuestosFactura(1);
         f.addProducto(8001, QStringLiteral("CA1"), QStringLiteral("X"), Currency(1), Currency(1), {}, {}, {}, {}, {},
                       QStringLiteral("0"), Currency(1), 0);
+        f.calcularTotales();
+        // 1,00 and its VAT of 0,21, in the one instalment the window lists.
+        QTreeWidget cuotas;
+        f.setListVtoFacturas(Currency::fromString(QStringLiteral("1.21")), &cuotas, QDate(2027, 3, 5), 10);
         ASSERT_GT(f.addFactura(7001, QDate(2027, 3, 1), 0, 1, QStringLiteral("0003-00001234"), QDate(2027, 3, 5), {}, Currency(1),
-                               {}, {}, Currency(1), {}, {}, {}, {}, {}, {}, Currency(1), {}, nullptr, {}, {}, 1),
+                               {}, {}, Currency(1), Currency::fromString(QStringLiteral("0.21")), {}, {}, {}, {}, {},
+                               Currency::fromString(QStringLiteral("1.21")), {}, &cuotas, {}, {}, 1),
                   0);
     }
     qvtest::MessageRecorder msgs;
@@ -263,15 +269,16 @@ TEST_F(ComprasCargarFactura, StripAndGridFromTheKeyboard)
     EXPECT_EQ(child<QLineEdit>(&w, "txtPrecioU")->text(), QStringLiteral("97,50"));
     EXPECT_EQ(w.focusWidget(), child<QLineEdit>(&w, "TXTCANT"));
 
-    // Lines received at a net price of their own (85 where the chain gives 90).
+    // Lines brought with a net price their discounts do not give (85 where the chain gives 90)
+    // are priced by the chain, as the server stores them.
     clsAppComprasFacturas& f = *w.objFactura();
     for (int i = 0; i < 3; ++i)
         f.addProducto(8001, QStringLiteral("CA0001"), QStringLiteral("CABLE"), Currency(100), Currency(3), Currency(10), {}, {},
                       {}, {}, QStringLiteral("0"), Currency(85), 0);
     auto* grd = child<QTableView>(&w, "grdProductos");
     emit grd->doubleClicked(grd->model()->index(1, 1));
-    EXPECT_EQ(child<QLineEdit>(&w, "txtPrecioU")->text(), QStringLiteral("85,00"));
-    EXPECT_EQ(child<QLineEdit>(&w, "TXTTOTAL")->text(), QStringLiteral("255,00"));
+    EXPECT_EQ(child<QLineEdit>(&w, "txtPrecioU")->text(), QStringLiteral("90,00"));
+    EXPECT_EQ(child<QLineEdit>(&w, "TXTTOTAL")->text(), QStringLiteral("270,00"));
     EXPECT_EQ(child<QLineEdit>(&w, "TXTCANT")->text(), QStringLiteral("3"));
     EXPECT_EQ(w.intModoRenglon, 2);
 

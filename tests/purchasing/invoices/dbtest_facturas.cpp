@@ -152,15 +152,16 @@ TEST_F(ComprasFacturasDb, LinesMergeOnlyByReceivedLineAndDeleteLeavesZero)
     EXPECT_EQ(f.getProductosCount(), 3);
     EXPECT_EQ(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Bookmark"))).toInt(), bm);
     EXPECT_EQ(CStr(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Mas Dtos")))), QStringLiteral("2,5+3+"));
-    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("44"));
+    // The replaced line is priced by its chain: 12 less 2,5 % (11,70) less 3 % (11,35), twice.
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("42.70"));
     // The edited line: quantity and invoiced quantity both change.
     f.updateRenglon(0, {}, {}, cur("10"), cur("5"), {}, {}, {}, {}, {}, QStringLiteral("2.5+"), cur("10"), 0, {}, {}, bm);
     EXPECT_EQ(CCur(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("A")))), cur("5"));
     EXPECT_EQ(CStr(f.rsProductos->at(0, f.rsProductos->fieldIndex(QStringLiteral("Mas Dtos")))), QStringLiteral("2.5+"));
-    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("70"));
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("68.75"));  // 5 x 9,75 and the two lines of 10
     // A key that names no line changes nothing.
     f.updateRenglon(0, {}, {}, cur("1"), cur("1"), {}, {}, {}, {}, {}, QStringLiteral("0"), cur("1"), 0, {}, {}, 999);
-    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("70"));
+    EXPECT_EQ(Currency::fromDouble(f.dblMonto), cur("68.75"));
     while (f.getProductosCount()) {
         f.rsProductos->MoveFirst();
         f.delProducto();
@@ -276,8 +277,9 @@ TEST_F(ComprasFacturasDb, NumbersCompareAsIntegersAndTwoConnectionsCannotBothSav
             QStringLiteral("addCompraFactura"),
             {7001, QStringLiteral("20270301"), 0, 1, QStringLiteral("7-77"), QStringLiteral("20270305"), 0, 100, 0, 0, 100, 21, 0,
              0, 0, 0, 0, 0, 0, 0, 121, lineas, QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
-             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
-             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"), QString(), 1});
+             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"21\"/></ROOT>"),
+             QStringLiteral("<ROOT></ROOT>"), QStringLiteral("<ROOT></ROOT>"),
+             QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"121\" /></ROOT>"), QString(), 1});
         rs.MoveFirst();
         res[size_t(k)] = CLng(rs.value(0));
     };
@@ -364,7 +366,7 @@ TEST_F(ComprasFacturasDb, NegativeUntaxedWithholdingOrTaxIsRefused)
                   -8);
     }
     EXPECT_EQ(clsAppComprasFacturas::messageForCode(-8),
-              QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento supera el 100 % "
+              QStringLiteral("No se puede guardar la factura: un importe es negativo, un descuento es del 100 % o más "
                              "o el total no es la suma de sus importes."));
     // A tax row of a negative amount.
     clsAppComprasFacturas f;
@@ -470,21 +472,54 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
             .arg(QString::fromLatin1(precio), QString::fromLatin1(cant), QString::fromLatin1(neto), QString::fromLatin1(sub),
                  QString::fromLatin1(dto1));
     };
-    const Caso contraSusRenglones[] = {
-        {"una cuota de 1.000 sobre un total de 1.210", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1000\" />")},
+    // The header against its lines (-36), its tax rows against their bases (-37), its total and
+    // instalments (-38): the cases as they were found, and their neighbours.
+    struct CasoCodigo {
+        const char* que;
+        std::function<void(QVariantList&)> cambio;
+        int codigo;
+    };
+    const auto cuota = [](const char* monto) {
+        return QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"%1\" /></ROOT>").arg(QString::fromLatin1(monto));
+    };
+    const CasoCodigo contraSusRenglones[] = {
+        {"una cuota de 1.000 sobre un total de 1.210", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1000\" />"), -38},
         {"dos cuotas que suman de más", fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"610\" />"
-                                                     "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"610\" />")},
-        {"subtotal de 2.000 sobre renglones de 1.000", [](QVariantList& a) { a[SubTotal] = 2000; }},
-        {"subtotal de 999,98", [](QVariantList& a) { a[SubTotal] = 999.98; }},
-        {"un neto de 900 sin descuentos que lo den", [](QVariantList& a) {
+                                                     "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"610\" />"), -38},
+        {"cuotas un centavo cortas", [&](QVariantList& a) { a[Cuotas] = cuota("1209.99"); }, -38},
+        {"ninguna cuota", [&](QVariantList& a) { a[Cuotas] = vacia; }, -38},
+        {"subtotal de 2.000 sobre renglones de 1.000", [](QVariantList& a) { a[SubTotal] = 2000; }, -36},
+        {"subtotal de 999,98", [](QVariantList& a) { a[SubTotal] = 999.98; }, -36},
+        {"subtotal de 1.000,01 sobre un renglón de 1.000,00", [&](QVariantList& a) {
+             a[SubTotal] = 1000.01;
+             a[SubConDto] = 1000.01;
+             a[Total] = 1210.01;
+             a[Cuotas] = cuota("1210.01");
+         }, -36},
+        {"un neto de 900 sin descuentos que lo den", [&](QVariantList& a) {
              a[SubConDto] = 900;
              a[Total] = 1110;
-             a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1110\" /></ROOT>");
-         }},
+             a[Cuotas] = cuota("1110");
+         }, -36},
+        {"recargos sin fila de recargo", [&](QVariantList& a) { a[Recargos] = 5; a[Total] = 1215; a[Cuotas] = cuota("1215"); }, -36},
+        {"IVA de 500 sobre una fila de 210", [&](QVariantList& a) { a[Iva] = 500; a[Total] = 1500; a[Cuotas] = cuota("1500"); }, -37},
+        {"IVA y fila de 500 sobre una base de 1.000", [&](QVariantList& a) {
+             a[Iva] = 500;
+             a[ListaIva] = QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"500\"/></ROOT>");
+             a[Total] = 1500;
+             a[Cuotas] = cuota("1500");
+         }, -37},
+        {"ninguna fila de IVA y un IVA de 0 sobre un renglón al 21 %", [&](QVariantList& a) {
+             a[Iva] = 0;
+             a[ListaIva] = vacia;
+             a[Total] = 1000;
+             a[Cuotas] = cuota("1000");
+         }, -37},
+        {"bonificación del 100 %", [](QVariantList& a) { a[Bonif] = 100; }, -8},
     };
-    for (const Caso& c : contraSusRenglones) {
+    for (const CasoCodigo& c : contraSusRenglones) {
         SCOPED_TRACE(c.que);
-        EXPECT_EQ(llamar(c.cambio), -36);
+        EXPECT_EQ(llamar(c.cambio), c.codigo);
     }
     struct CasoRenglon {
         const char* que;
@@ -494,25 +529,25 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
         {"importe del doble", renglon("1000", "1", "1000", "2000")},
         {"importe que no es cantidad por precio", renglon("500", "2", "500", "999.98")},
         {"descuento del 100 %", renglon("1000", "1", "0", "0", "100")},
+        {"Dto1 de 10 % al precio entero", renglon("1000", "1", "1000", "1000", "10")},
+        {"un renglón de 1.000,005", renglon("1000", "1", "1000", "1000.005")},
     };
     for (const CasoRenglon& c : renglones) {
         SCOPED_TRACE(c.que);
         EXPECT_EQ(llamar([&](QVariantList& a) { a[Lineas] = c.lineas; }), -35);
     }
-    EXPECT_EQ(clsAppComprasFacturas::messageForCode(-36),
-              QStringLiteral("No se puede guardar la factura: el subtotal no es la suma de los renglones o las cuotas no suman el total."));
+    EXPECT_EQ(clsAppComprasFacturas::messageForCode(-38),
+              QStringLiteral("No se puede guardar la factura: el total no es la suma de sus importes, o la factura no tiene cuotas o "
+                             "sus cuotas no suman el total."));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_facturacompra")), guardadas);
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_cuotascompra")), guardadas);
     EXPECT_EQ(scalarText(QStringLiteral("SELECT SUM(fcoTotal) FROM vel_facturacompra")), deuda);
     // Sound neighbours are stored: two instalments that add up, a line of 2 x 500 with its
-    // discount worked to the cent, a subtotal a cent off a line's rounding.
+    // discount worked to the cent.
     EXPECT_GT(llamar(fila(Cuotas, "<File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"605\" />"
                                   "<File NROCUOTA=\"2\" VTO=\"20270415\" Monto=\"605\" />")),
               0);
     EXPECT_GT(llamar([&](QVariantList& a) { a[Lineas] = renglon("555.56", "2", "500", "1000", "10"); }), 0);
-    EXPECT_GT(llamar([](QVariantList& a) { a[SubTotal] = 1000.01; a[Total] = 1210.01; a[SubConDto] = 1000.01;
-                                            a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1210.01\" /></ROOT>"); }),
-              0);
     // Each part of the total in its place is stored, the total its sum (and its one instalment).
     EXPECT_GT(llamar([](QVariantList& a) {
                   a[OtrosImp] = 50;
@@ -522,6 +557,7 @@ TEST_F(ComprasFacturasDb, EveryAmountOfTheInvoiceIsCheckedByTheServer)
                   a[RetIb] = 2;
                   a[SobreTasa] = 4;
                   a[Recargos] = 5;
+                  a[ListaRecargos] = QStringLiteral("<ROOT><File Motivo=\"FLETE\" Recargo=\"5\" idIVA=\"0\" /></ROOT>");
                   a[IBrutos] = 30;
                   a[Total] = 1312;
                   a[Cuotas] = QStringLiteral("<ROOT><File NROCUOTA=\"1\" VTO=\"20270315\" Monto=\"1312\" /></ROOT>");

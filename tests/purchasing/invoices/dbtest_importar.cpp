@@ -84,8 +84,14 @@ TEST(ComprasImportarRemitos, TickedLinesJoinTheInvoiceUntilInvoiced)
     EXPECT_EQ(w.strNotasRemitos, QStringLiteral("NOTA A. "));
     f.calcularImpuestos();
     f.calcularTotales();
-    const int id = f.addFactura(7001, QDate(2027, 3, 1), 1, 1, QStringLiteral("8-1"), QDate(2027, 3, 5), {}, {}, {}, {}, {}, {},
-                                {}, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, 1);
+    // Its figures as the window states them, in its one instalment.
+    QTreeWidget cuotas;
+    const Currency total = f.fcoSubTotalConDto + Currency::fromDouble(f.dblImpuestos) + f.fcoRecargo + f.fcoOtrosImpuestos;
+    f.setListVtoFacturas(total, &cuotas, QDate(2027, 3, 5), 10);
+    const int id = f.addFactura(7001, QDate(2027, 3, 1), 1, 1, QStringLiteral("8-1"), QDate(2027, 3, 5), {},
+                                Currency::fromDouble(f.dblMonto), f.fcoDtoProveedor, f.fcoDtoGeneral, f.fcoSubTotalConDto,
+                                Currency::fromDouble(f.dblImpuestos), f.fcoOtrosImpuestos, {}, {}, {}, f.fcoRecargo, total, {},
+                                &cuotas, {}, {}, 1);
     ASSERT_GT(id, 0) << clsAppComprasFacturas::messageForCode(id).toStdString();
     EXPECT_EQ(ofrecidos(), 1);
     qvtest::MessageRecorder msgs;

@@ -289,8 +289,10 @@ TEST_F(NotasCompra, DosPuestosAcreditanLaUltimaUnidad)
         QVariantList args{7001, QStringLiteral("20261215"), 1, 1, nro, QStringLiteral("20261210")};
         // The amounts from pfcoBonif to pfcoTotal: a net of 100, its 21 of VAT and their total.
         for (int i = 0; i < 15; ++i) args << QVariant::fromValue(Currency(i == 14 ? 121 : i == 1 || i == 4 ? 100 : i == 5 ? 21 : 0));
-        args << lineas << QString() << QString() << QString() << QString() << QString() << QString() << QString() << QString() << 0
-             << QString() << 1;
+        // (its VAT in its tax row)
+        args << lineas << QString() << QString() << QString()
+             << QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"21\"/></ROOT>") << QString() << QString() << QString()
+             << QString() << 0 << QString() << 1;
         Recordset rs = c.callRecordset(QStringLiteral("addCompraNotaCredito"), args);
         return CLng(rs.at(0, 0));
     };
@@ -1028,8 +1030,19 @@ TEST_F(NotasCompra, LaFacturaElegidaEnLaBusquedaLlegaALaNota)
         ASSERT_FALSE(msgs.shown.empty());
         EXPECT_EQ(msgs.shown.front().text, QStringLiteral("Cantidad: ingrese un número entero"));
         EXPECT_EQ(f->findChild<QTableView*>(QStringLiteral("grdProd"))->model()->rowCount(), 0);
-        // One unit of the line, then "Guardar": the note says what it stored.
+        // A price typed above the invoiced one credits nothing and says why; the invoiced price
+        // typed back is taken.
         cantidad->setText(QStringLiteral("1"));
+        auto* precio = f->findChild<QLineEdit*>(QStringLiteral("txtPrecio"));
+        qvtest::typeIntoBox(precio, QStringLiteral("5000"));
+        msgs.shown.clear();
+        f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.front().text, QStringLiteral("El precio con descuentos (5.000,00) supera el de la factura (1.000,00): la "
+                                                          "nota de crédito no puede acreditar más de lo facturado"));
+        EXPECT_EQ(f->findChild<QTableView*>(QStringLiteral("grdProd"))->model()->rowCount(), 0);
+        qvtest::typeIntoBox(precio, QStringLiteral("1000"));
+        // One unit of the line, then "Guardar": the note says what it stored.
         f->findChild<QPushButton*>(QStringLiteral("cmdAgregarRenglon"))->click();
         msgs.shown.clear();
         f->findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->click();
@@ -1286,7 +1299,7 @@ TEST_F(NotasCompra, LaNotaDeCreditoRechazaImportesNegativosYUnTotalQueNoSuma)
                                           "SubTotal=\"100\" idRegRemPedido=\"%1\" vDescripcion=\"CABLE\" /></ROOT>").arg(reng1);
     // The amounts from pfcoBonif (0) to pfcoTotal (14), then the lists from the lines (15).
     enum { Sub = 1, SubConDto = 4, Iva = 5, OtrosImp = 6, Recargos = 12, IBrutos = 13, Total = 14, ListaRecargos = 18,
-           ListaOtrosImp = 20 };
+           ListaIva = 19, ListaOtrosImp = 20 };
     int n = 0;
     const auto llamar = [&](const std::function<void(QVariantList&)>& cambio) {
         QVariantList a;
@@ -1297,6 +1310,7 @@ TEST_F(NotasCompra, LaNotaDeCreditoRechazaImportesNegativosYUnTotalQueNoSuma)
         a << lineas;
         for (int i = 0; i < 7; ++i) a << QStringLiteral("<ROOT></ROOT>");
         a << QString() << 0 << QString() << 1;
+        a[ListaIva] = QStringLiteral("<ROOT><File  ImpID =\"1\" Ali=\"21\" Monto=\"21\"/></ROOT>");  // its VAT in its row
         cambio(a);
         QVariantList args{7001, QStringLiteral("20261215"), 1, 1, QStringLiteral("0008-%1").arg(++n, 8, 10, QLatin1Char('0')),
                           QStringLiteral("20261210")};
@@ -1345,7 +1359,8 @@ TEST_F(NotasCompra, LaNotaDeCreditoRechazaImportesNegativosYUnTotalQueNoSuma)
         EXPECT_EQ(llamar(c.cambio), c.codigo);
     }
     EXPECT_EQ(clsAppComprasNotaDeCredito::mensajeError(-36),
-              QStringLiteral("No se puede guardar la nota de crédito: el subtotal no es la suma de los renglones."));
+              QStringLiteral("No se puede guardar la nota de crédito: el subtotal, los descuentos, los recargos o los impuestos "
+                             "no son los que dan sus renglones y sus ajustes."));
     EXPECT_EQ(scalarInt(QStringLiteral("SELECT COUNT(*) FROM vel_notacreditocompra")), 0);
     EXPECT_EQ(acreditado(reng1), QStringLiteral("0"));
     EXPECT_GT(llamar([](QVariantList& a) { a[IBrutos] = 3; a[Total] = 124; }), 0);

@@ -134,10 +134,10 @@ TEST(NotaDebitoCompraTextos, ImpuestosYCheques)
 {
     EXPECT_EQ(clsAppComprasNotaDeDebito::impuestosXml({}, 1000), QStringLiteral("<ROOT></ROOT>"));
     EXPECT_EQ(clsAppComprasNotaDeDebito::impuestosXml({{1, 21}}, 1000),
-              QStringLiteral("<ROOT><File  ImpID=\"1\" Ali=\"21\" Monto=\"210\"/></ROOT>"));
-    // Unrounded tax on the sub-total.
+              QStringLiteral("<ROOT><File  ImpID=\"1\" Ali=\"21\" Monto=\"210.00\"/></ROOT>"));
+    // Each tax on the sub-total to the cent, as the server works it out (12,96225 is 12,96).
     EXPECT_EQ(clsAppComprasNotaDeDebito::impuestosXml({{2, 10.5}}, 123.45),
-              QStringLiteral("<ROOT><File  ImpID=\"2\" Ali=\"10.5\" Monto=\"12.96225\"/></ROOT>"));
+              QStringLiteral("<ROOT><File  ImpID=\"2\" Ali=\"10.5\" Monto=\"12.96\"/></ROOT>"));
     EXPECT_EQ(clsAppComprasNotaDeDebito::chequesXml({}), QStringLiteral("<ROOT></ROOT>"));
     EXPECT_EQ(clsAppComprasNotaDeDebito::chequesXml({QStringLiteral("CH-15"), QStringLiteral("CH-16")}),
               QStringLiteral("<ROOT><File ChequeId=\"15\"   /><File ChequeId=\"16\"   /></ROOT>"));

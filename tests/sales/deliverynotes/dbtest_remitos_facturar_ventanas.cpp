@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <functional>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -168,14 +169,16 @@ TEST_F(VentanasRemitoFacturar, ConfirmationChecksInOrder)
         // Back to a full header for the next case.
         w.initForm();
     }
-    // A code that finds nobody leaves no customer: confirming does nothing.
+    // A code that finds nobody leaves no customer: confirming says so and opens nothing.
     control<QLineEdit>(w, "txtCodigo")->setText(QStringLiteral("987654"));
     w.txtCodigo_LostFocus();
     EXPECT_EQ(w.ClienteID(), -1);
     EXPECT_EQ(control<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
     messages.shown.clear();
     w.Command4_Click();
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Debe seleccionar un cliente"));
+    EXPECT_FALSE(control<QGroupBox>(w, "frmProductos")->isEnabled());
 }
 
 TEST_F(VentanasRemitoFacturar, EntryRulesOfTheLine)
@@ -262,11 +265,15 @@ TEST_F(VentanasRemitoFacturar, InvoicingWindowLoadsRefusesAndSaves)
     ASSERT_GT(id, 0);
     frmVentasCargarRemitoFacturarFactura w;
     w.show();
-    // Loading before anything is chosen names the missing note rather than doing nothing.
-    messages.shown.clear();
-    w.Command4_Click();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("Debe seleccionar una nota de pedido"));
+    // Loading, listing and saving before anything is chosen name the missing customer rather
+    // than doing nothing.
+    for (const auto& paso : std::initializer_list<std::function<void()>>{[&] { w.Command4_Click(); }, [&] { w.Command2_Click(); },
+                                                                          [&] { w.cmdGuardar_Click(); }}) {
+        messages.shown.clear();
+        paso();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("Debe seleccionar un cliente"));
+    }
     control<QLineEdit>(w, "txtCodigoCli")->setText(QString::number(kCliente));
     w.txtCodigoCli_LostFocus();
     ASSERT_EQ(w.ClienteID(), kCliente);

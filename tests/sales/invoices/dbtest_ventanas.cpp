@@ -465,11 +465,11 @@ TEST_F(Ventanas, MissingHeaderFieldsAreRequiredInOrder)
         EXPECT_EQ(textos(*messages), QStringList{QString::fromUtf8(k.mensaje)});
         EXPECT_TRUE(c<QPushButton>(w.get(), "cmdGuardar")->isEnabled());
     }
-    // Without a customer nothing is said.
+    // An empty new invoice, without a customer, says what is missing.
     messages->shown.clear();
     auto w = ventana();
     click(w.get(), "cmdGuardar");
-    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_EQ(textos(*messages), QStringList{QStringLiteral("Debe seleccionar un cliente")});
     EXPECT_EQ(ultimaFactura(), 0);
 }
 

@@ -362,8 +362,19 @@ TEST_F(VentanasPedido, CustomerListsTakeTheCustomerTheArrowsReach)
         EXPECT_EQ(codigo->text(), QString::number(segundo));
         EXPECT_EQ(nombre->text(), lista->item(1)->text());
         EXPECT_TRUE(lista->isVisible());
+        // A letter typed in the list goes on the name: a name of nobody, no customer until one is
+        // taken again.
+        const QString beta = nombre->text();
         QTest::keyClick(lista, Qt::Key_X);
         EXPECT_TRUE(nombre->hasFocus());
+        EXPECT_EQ(nombre->text(), beta + QLatin1Char('x'));
+        EXPECT_FALSE(lista->isVisible());
+        EXPECT_EQ(w->property("ClienteID").toInt(), -1);
+        EXPECT_EQ(codigo->text(), QStringLiteral("0"));
+        QTest::keyClick(nombre, Qt::Key_Backspace);
+        ASSERT_EQ(lista->count(), 1);
+        EXPECT_EQ(w->property("ClienteID").toInt(), -1);
+        QTest::keyClick(nombre, Qt::Key_Down);
         EXPECT_EQ(w->property("ClienteID").toInt(), segundo);
         hijo<QPushButton>(w, "cmbBuscar")->click();
         if (clase[3] == 'V') {

@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -729,9 +730,8 @@ TEST_F(VentanasPresupuesto, SearchWindowActsOnTheChosenQuote)
     }
     // Entering the customer list chooses its first customer; entering a customer box selects its text.
     QLineEdit* nombre = hijo<QLineEdit>(b, "txtCliente");
-    nombre->setText(QStringLiteral("FERRETERIA"));
-    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("A"));
-    QApplication::sendEvent(nombre, &suelta);
+    nombre->clear();
+    QTest::keyClicks(nombre, QStringLiteral("FERRETERIA"));
     auto* clientes = hijo<QListWidget>(b, "cboCliente");
     ASSERT_GT(clientes->count(), 0);
     QFocusEvent entra(QEvent::FocusIn, Qt::OtherFocusReason);

@@ -232,6 +232,26 @@ TEST_F(VentanasAcopio, ReturnGridRefusesMoreThanTheNoteDelivered)
     EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT stoCantidad FROM vel_stock WHERE prdProductoId = 1 AND depDepositoId = 1"))), C("99"));
 }
 
+// The return's "Cargar" with the note confirmed and no product chosen says so, and adds nothing.
+TEST_F(VentanasAcopio, TheReturnsLoadWithNoProductSaysSo)
+{
+    const int nota = notaDeTres(venta(2, false));
+    ASSERT_GT(nota, 0);
+    frmVentasAcopioDevolucion w;
+    w.show();
+    qvtest::typeIntoBox(control<QLineEdit>(w, "txtCodigo"), QString::number(kCliente));
+    w.elegirRemito(nota);
+    control<QPushButton>(w, "Command4")->click();
+    auto* cargar = control<QPushButton>(w, "Command3");
+    ASSERT_TRUE(cargar->isEnabled()) << messages.said();
+    const int lineas = w.acopio()->rsProductos->RecordCount();
+    messages.shown.clear();
+    QTest::mouseClick(cargar, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.back().text, QStringLiteral("Debe seleccionar un producto"));
+    EXPECT_EQ(w.acopio()->rsProductos->RecordCount(), lineas);
+}
+
 TEST_F(VentanasAcopio, DeliveryAgainstAnInvoiceAsksForTheInvoiceAndBoundsTheLine)
 {
     frmVentasRemitoFactura w;

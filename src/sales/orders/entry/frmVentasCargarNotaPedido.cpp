@@ -3,6 +3,7 @@
 #include "ui_frmVentasCargarNotaPedido.h"
 
 #include "core/SavingButtons.h"
+#include "core/CajaDeNombre.h"
 #include "core/ListaRapida.h"
 #include "core/CantidadProducto.h"
 #include "core/CellDelegate.h"
@@ -154,7 +155,10 @@ frmVentasCargarNotaPedido::frmVentasCargarNotaPedido(bool monedas, QWidget* pare
     connect(ui->cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->cmdDate, &QPushButton::clicked, this, [this] { ui->claDate->setVisible(!ui->claDate->isVisible()); });
     connect(ui->claDate, &QCalendarWidget::clicked, this, [this] { claDate_Click(); });
-    listaRapidaQueToma(ui->txtCliente, ui->cboCliente, [this](QListWidgetItem*) { if (!m_cargandoLista) runGuarded([this] { cboCliente_Tomar(false); }); });
+    // The name box: the list takes the customer it reaches; the name typed over, no customer.
+    clienteEnCajas(ui->txtCodigo, ui->txtCliente, ui->cboCliente,
+                   [this](QListWidgetItem*) { if (!m_cargandoLista) runGuarded([this] { cboCliente_Tomar(false); }); },
+                   [this] { soltarCliente(); });
     connect(ui->cboProd, &QListWidget::currentRowChanged, this, [this] {
         if (!m_cargandoLista) runGuarded([this] { cboProd_Click(); });
     });
@@ -393,7 +397,6 @@ bool frmVentasCargarNotaPedido::eventFilter(QObject* o, QEvent* e)
     } else if (t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (o == ui->txtCodigo && k->key() == Qt::Key_F1) runGuarded([this] { buscarCliente(); });
-        else if (o == ui->txtCliente) runGuarded([this] { txtCliente_KeyUp(); });
         else if (o == ui->txtCod && (k->key() == Qt::Key_F1 || k->key() == Qt::Key_F2)) runGuarded([this] { txtCod_Buscar(); });
         else if (o == ui->txtCodPrv) runGuarded([this] { txtCodPrv_KeyUp(); });
         else if (o == ui->txtProd) {
@@ -455,15 +458,14 @@ void frmVentasCargarNotaPedido::buscarCliente()
     });
 }
 
-void frmVentasCargarNotaPedido::txtCliente_KeyUp()
+// The name typed over: no customer, and none of what its load chose (the name box keeps the typing).
+void frmVentasCargarNotaPedido::soltarCliente()
 {
-    if (ui->txtCliente->text().size() < 3) return;
+    m_ClienteID = -1;
     m_cargandoLista = true;
-    const QSignalBlocker quieta(ui->cboCliente);
-    ui->cboCliente->clear();
-    MainFunctions().llenaLst(ui->cboCliente, QStringLiteral("getClientesNombreLike"), QVariantList{0, ui->txtCliente->text()});
+    soltarDatosDelCliente({ui->cboVendedor, ui->cboTransporte}, {ui->cboLista}, {ui->txtDireccion, ui->txtLocalidad}, {ui->txtBoni});
     m_cargandoLista = false;
-    ui->cboCliente->setVisible(ui->cboCliente->count() > 0);
+    vListaId = 0;
 }
 
 void frmVentasCargarNotaPedido::cboCliente_Tomar(bool ocultar)
@@ -523,7 +525,10 @@ void frmVentasCargarNotaPedido::cargarDatosCliente()
 void frmVentasCargarNotaPedido::Command4_Click()
 {
     auto& mf = MainFunctions();
-    if (m_ClienteID == -1) return;
+    if (m_ClienteID <= 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     if (!mf.ValidarCbo(ui->cboVendedor, QStringLiteral("vendedor"))) return;
     if (!mf.ValidarCbo(ui->cboTransporte, QStringLiteral("transporte"))) return;
     if (!mf.ValidarCbo(ui->cboSucursal, QStringLiteral("Depósito"))) return;
@@ -566,7 +571,10 @@ void frmVentasCargarNotaPedido::setNotasPedidoPendientes()
 
 void frmVentasCargarNotaPedido::Command5_Click()
 {
-    if (m_ClienteID <= 0) return;
+    if (m_ClienteID <= 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un cliente"), vbCritical);
+        return;
+    }
     WindowRegistry::instance().open(QStringLiteral("frmAppShowReportById"), false,
                                     {{"pasarParametros", m_ClienteID},
                                      {"strReportName", QStringLiteral("rptClientesFicha.rpt")},

@@ -79,7 +79,7 @@ private:
     // Header.
     void txtCodigo_LostFocus();
     void buscarCliente();
-    void txtCliente_KeyUp();
+    void soltarCliente();
     void cboCliente_Tomar(bool ocultar);
     void cargarDatosCliente();
     void Command4_Click();

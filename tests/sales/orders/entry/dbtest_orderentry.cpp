@@ -150,8 +150,10 @@ TEST_F(CargaPedido, HeaderLookupPricingAndCargarChecksInOrder)
 
     tipear(w, "txtCodigo", QStringLiteral("abc"));
     EXPECT_EQ(hijo<QLineEdit>(w, "txtCodigo")->text(), QStringLiteral("0"));
-    click(w, "Command4"); // no customer: nothing happens
+    click(w, "Command4"); // no customer: said, and nothing opens
     EXPECT_FALSE(hijo<QWidget>(w, "frmProductos")->isEnabled());
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Debe seleccionar un cliente")});
+    messages.shown.clear();
 
     cabecera(w, 50);
     EXPECT_EQ(hijo<QLineEdit>(w, "txtCliente")->text(), QStringLiteral("FERRETERIA SUR"));
