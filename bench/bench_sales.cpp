@@ -47,8 +47,8 @@ void BM_SaveInvoice50Lines(benchmark::State& state)
     f.setGrillaImpuestosFactura(1);
     Recordset ids = TestDb::admin().query(QStringLiteral("SELECT prdProductoId FROM vel_productos WHERE prdCodigo = 'BV' ORDER BY 1 LIMIT 50"));
     for (int i = 0; i < ids.RecordCount(); ++i)
-        f.addProducto(ids.at(i, 0).toInt(), QStringLiteral("BV"), Currency(100), Currency(), Currency(), Currency(100),
-                      Currency(121), Currency(), 2, Currency(200), Currency(242), Currency(100), 0, 1, 1, 1, 0);
+        f.addProductoCalculado(ids.at(i, 0).toInt(), QStringLiteral("BV"), Currency(100), Currency(), Currency(), Currency(), 2, 0, 1,
+                               1, 1);
     for (auto _ : state) {
         QString cuotas, acopio;
         const int id = f.addFactura(1, QDate::currentDate(), 1, 1, Currency(), 1, 1, 0, 2, 0, Currency(), Currency(),

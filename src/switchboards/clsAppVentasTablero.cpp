@@ -755,11 +755,10 @@ void clsAppVentasTablero::armarFacturaConfirmacion(clsAppVentasFactura& fac, con
 {
     fac.IniciaGrillaDetalleRemitoRS();
     fac.iniciarSinVentana(ptpfTipoFacturaId, cliClienteId);
-    for (const LineaConfirmacion& l : lineas) {
-        const Currency p = l.precio;
-        fac.addProducto(l.producto, QString(), p, Currency(), Currency(), p, p, Currency(), 1.0, p, p, p, 0, cliClienteId,
-                        ptpfTipoFacturaId, pcloCatalogoId, 0);
-    }
+    // Each line's amount as one unit priced by the invoice line's rule, as every invoice line is.
+    for (const LineaConfirmacion& l : lineas)
+        fac.addProductoCalculado(l.producto, QString(), l.precio, Currency(), Currency(), Currency(), 1.0, 0, cliClienteId,
+                                 ptpfTipoFacturaId, pcloCatalogoId, 0);
 }
 
 bool clsAppVentasTablero::facturaConfirmacion(int pTableroId, int ptpfTipoFacturaId, int pcloCatalogoId, Currency* total,

@@ -152,9 +152,9 @@ protected:
         f.inttipodoc = tipo;
         f.setGrillaImpuestosFactura(tipo);
         for (const auto& [prod, cant, precio] : lineas) {
-            const Currency p = Currency::fromDouble(precio), sub = Currency::fromDouble(precio * cant);
-            f.addProducto(prod, QStringLiteral("C%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), cant, sub, sub, p, 0,
-                          cliente, tipo, 1, 0);
+            // Priced as the invoice prices it (the letter, the product's taxes).
+            f.addProductoCalculado(prod, QStringLiteral("C%1").arg(prod), Currency::fromDouble(precio), Currency(), Currency(),
+                                   Currency(), cant, 0, cliente, tipo, 1, 0);
         }
         QString cuotas, acopio;
         return f.addFactura(cliente, QDate(2026, 12, 10), 1, tipo, Currency(), 1, 1, 0, 2, 0, Currency(), Currency(), QString(), 1,

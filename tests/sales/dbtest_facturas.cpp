@@ -79,12 +79,11 @@ protected:
             if (!cargos.contains(lista.item(k)->data(Qt::UserRole).toInt())) lista.item(k)->setCheckState(Qt::Unchecked);
         f.setCargoFijo(&lista, 1);
     }
+    // A line priced as the invoice prices it (its letter, the product's taxes).
     static void linea(clsAppVentasFactura& f, int prod, double cant, double precio, int ordenRenglon = 0)
     {
-        const Currency p = Currency::fromDouble(precio);
-        const Currency sub = Currency::fromDouble(precio * cant);
-        f.addProducto(prod, QStringLiteral("C%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), cant, sub, sub,
-                      p, ordenRenglon, 1, 1, 1, 0);
+        ASSERT_TRUE(f.addProductoCalculado(prod, QStringLiteral("C%1").arg(prod), Currency::fromDouble(precio), Currency(),
+                                           Currency(), Currency(), cant, ordenRenglon, 1, f.tpfTipoFacturaId, 1, 0));
     }
     // Saves the invoice; cuotas and acopioXml come back as the save leaves them.
     int guardar(clsAppVentasFactura& f, QString& cuotas, int acopio, QString& acopioXml,
@@ -574,7 +573,8 @@ TEST_F(Facturas, StockpileSaleWithoutInvoiceStoresItsDebitNoteInTheSameTransacti
         f.IniciaGrillaDetalleRecibosNotasCreditos(nullptr);
         f.tpfTipoFacturaId = 1;
         f.setGrillaDetalleRecibosNotasCreditos(1, 1);
-        f.addProductoAcopioSinFactrua(2, QStringLiteral("C2"), Currency(50), Currency(), Currency(), Currency(50),
+        // Priced as the stockpile window prices it: "PU C/Dto." and "PU C/Imp" both with the 10,5 %.
+        f.addProductoAcopioSinFactrua(2, QStringLiteral("C2"), Currency(50), Currency(), Currency(), Currency::fromDouble(55.25),
                                       Currency::fromDouble(55.25), Currency(), 16, Currency(800), Currency(884), Currency(50),
                                       0, 1, 1, 1);
         Recordset& rs = *f.rsCobro;

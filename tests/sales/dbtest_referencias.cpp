@@ -131,8 +131,8 @@ TEST_F(Referencias, ExemptTaxesSellAsExemptEverywhere)
     clsAppVentasFactura f;
     facturaA(f);
     auto linea = [&](int prod, double precio) {
-        const Currency p = Currency::fromDouble(precio);
-        f.addProducto(prod, QStringLiteral("C%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), 1, p, p, p, 0, 1, 1, 1, 0);
+        ASSERT_TRUE(f.addProductoCalculado(prod, QStringLiteral("C%1").arg(prod), Currency::fromDouble(precio), Currency(),
+                                           Currency(), Currency(), 1, 0, 1, 1, 1));
     };
     linea(1, 1000);     // VAT 21 %
     linea(8201, 600);   // exempt
@@ -243,8 +243,7 @@ TEST_F(Referencias, SeededOtherTaxIsChargedAndSentAsATribute)
     Currency precio = Currency(100);
     EXPECT_EQ(f.getPrecioConImpProducto(1, 8301, precio), Currency::fromDouble(129));
     facturaA(f);
-    const Currency p = Currency(1000);
-    f.addProducto(8301, QStringLiteral("II"), p, Currency(), Currency(), p, p, Currency(), 1, p, p, p, 0, 1, 1, 1, 0);
+    ASSERT_TRUE(f.addProductoCalculado(8301, QStringLiteral("II"), Currency(1000), Currency(), Currency(), Currency(), 1, 0, 1, 1, 1));
     EXPECT_DOUBLE_EQ(f.fvtSubTotal, 1000);
     EXPECT_DOUBLE_EQ(f.dblImpuestos, 210 + 80);
     EXPECT_EQ(f.fvtPercepImporte, Currency(30));

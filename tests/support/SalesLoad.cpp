@@ -119,10 +119,9 @@ void fillSalesLoadDocument(qv::clsAppVentasFactura& f, const SalesLoadSetup& s)
     f.tpfTipoFacturaId = 1;
     f.inttipodoc = 1;
     f.setGrillaImpuestosFactura(1);
-    const qv::Currency p(100);
-    const qv::Currency cero;
+    // Each line at 100 priced as the invoice prices it (its VAT of 21 %).
     for (int prod : s.productos)
-        f.addProducto(prod, QStringLiteral("MS%1").arg(prod), p, cero, cero, p, p, cero, 1, p, p, p, 0, 1, 1, 1, 0);
+        f.addProductoCalculado(prod, QStringLiteral("MS%1").arg(prod), qv::Currency(100), {}, {}, {}, 1, 0, 1, 1, 1);
 }
 
 SalesLoadInvoice salesLoadInvoice(const SalesLoadSetup& s, const QString& server, int port)

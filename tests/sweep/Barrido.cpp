@@ -1,6 +1,7 @@
 #include "Barrido.h"
 
 #include "TestDb.h"
+#include "core/Currency.h"
 #include "core/Error.h"
 
 #include <QDir>
@@ -113,6 +114,7 @@ QList<long long> cuentas(const QStringList& tablas)
 QString texto(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QString) return v.toString();
+    if (v.metaType() == QMetaType::fromType<qv::Currency>()) return QString::number(v.value<qv::Currency>().toDouble(), 'f', 4);
     return QString::number(v.toDouble(), 'f', 4);
 }
 
@@ -123,8 +125,10 @@ bool cambiar(QVariantList& args, const Importe& im, const std::function<QString(
     QVariant& a = args[im.argumento];
     if (im.ruta.isEmpty()) {
         const QString nuevo = cambio(texto(a));
+        const double v = QString(nuevo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         if (a.typeId() == QMetaType::QString) a = nuevo;
-        else a = QString(nuevo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        else if (a.metaType() == QMetaType::fromType<qv::Currency>()) a = QVariant::fromValue(qv::Currency::fromDouble(v));
+        else a = v;
         return true;
     }
     const QString xml = a.toString();
@@ -195,11 +199,15 @@ void barrer(const Barrido& b, qv::Connection& c)
         const QList<long long> antes = cuentas(b.tablas);
         ASSERT_EQ(llamar(b.argumentos, dicho), 1) << "the consistent call of " << b.procedimiento.toStdString()
                                                  << " did not store: " << dicho.toStdString();
-        ASSERT_GT(cuentas(b.tablas).at(0), antes.at(0)) << b.procedimiento.toStdString() << " stored no header row";
+        if (b.crece) ASSERT_GT(cuentas(b.tablas).at(0), antes.at(0)) << b.procedimiento.toStdString() << " stored no header row";
     }
     auto probar = [&](const QString& nombre, const QVariantList& args) {
         const QList<long long> antes = cuentas(b.tablas);
+        const QString estadoAntes = b.estado ? b.estado() : QString();
         const int r = llamar(args, dicho);
+        if (b.estado)
+            EXPECT_EQ(b.estado(), estadoAntes) << b.procedimiento.toStdString() << ", " << nombre.toStdString()
+                                               << ": the stored document changed";
         EXPECT_EQ(r, 0) << b.procedimiento.toStdString() << ", " << nombre.toStdString()
                         << (r > 0 ? ": stored as " : ": failed as the server, not in words: ") << dicho.toStdString();
         EXPECT_EQ(cuentas(b.tablas), antes) << b.procedimiento.toStdString() << ", " << nombre.toStdString()

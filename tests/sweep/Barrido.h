@@ -56,6 +56,10 @@ struct Barrido {
     QList<Variante> variantes;
     // Whether a result stored the document (default: the first value of the first row above 0).
     std::function<bool(const qv::Recordset&)> guardo;
+    // A save that replaces a stored document adds no header row: `crece` false, and `estado`
+    // gives the stored figures a refused call must leave as they were.
+    bool crece = true;
+    std::function<QString()> estado;
 };
 
 // Runs the consistent call, then each move (gtest failures name the amount and the move).

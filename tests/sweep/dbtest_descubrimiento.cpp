@@ -10,10 +10,6 @@ namespace {
 
 // Procedures that store a document with lines and have no sweep yet: one a line, sorted.
 const QStringList kPendientes = {
-    QStringLiteral("addVentaAcopioSinFactura"),
-    QStringLiteral("addVentaFacturaVenta"),
-    QStringLiteral("addVentaNotaDebito"),
-    QStringLiteral("updateVentaFactura"),
 };
 
 QStringList descubiertos()

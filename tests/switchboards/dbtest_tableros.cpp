@@ -1872,7 +1872,8 @@ TEST_F(Tableros, ConfirmingAJobBillsItsNetAfterItsDiscountAndEachLetterAddsOnlyI
         EXPECT_EQ(messages.shown.front().text,
                   QStringLiteral("Desea confirmar este tablero?\nSe emitirá %1").arg(QLatin1String(c.dice)));
         const int fac = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_tablero WHERE talTableroId = ?"), {id}).toInt();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(prdProductoId, ':', rfvPRECIODTOBONIVA ORDER BY prdProductoId SEPARATOR ' ') "
+        // Each line's net price; its price with taxes is the invoice line's (the letter's own taxes on it).
+        EXPECT_EQ(scalar(QStringLiteral("SELECT GROUP_CONCAT(prdProductoId, ':', rfvPrecioSinIva ORDER BY prdProductoId SEPARATOR ' ') "
                                         "FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {fac}).toString(),
                   QLatin1String(c.renglones));
         EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(fvtSubTotal, ' ', fvtTotal) FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"),

@@ -4,7 +4,7 @@ DELIMITER $$
 -- transaction: "addVentaCobro", "addVentaRecibo" and the collection at issue of the issuing
 -- dialog all go through it, so the rules live once:
 --   - every instalment paid is locked and charged by one guarded update (paid meanwhile -15,
---     changed -2, its invoice or debit note annulled -11/-12);
+--     changed -2, its invoice or debit note annulled -11/-12, its invoice held or rejected -13);
 --   - every credit note or receipt used is charged by one guarded update after one document's
 --     amounts are summed (credit note short -6 or annulled -10, receipt short -3 or gone -9);
 --   - cheques enter the portfolio of the box, deposit receipts and card coupons are held in it,
@@ -79,6 +79,7 @@ CREATE OR REPLACE PROCEDURE setVentasCobroRegistrar(IN pTipo VARCHAR(2), IN pcli
 proc: BEGIN
   DECLARE vEsCobro TINYINT DEFAULT (pTipo = 'CO');
   DECLARE vCentro, vSuc, vDocId, vNro, vCant, vMalas, vLargo, vFin, vUsuario INT;
+  DECLARE vRetenida TINYINT DEFAULT 0;
   DECLARE vJson LONGTEXT;
   -- The forms fnXmlEntero and fnXmlDecimal accept, checked for every row at once.
   DECLARE vEntero VARCHAR(20) DEFAULT '^[-+]?[0-9]+$';
@@ -272,6 +273,9 @@ proc: BEGIN
        WHERE fvtFacturaVentaId IN (SELECT ccFactura FROM tmpCobCuotas) LOCK IN SHARE MODE;
       UPDATE tmpCobCuotas t JOIN vel_facturaventa f ON f.fvtFacturaVentaId = t.ccFactura
          SET t.ccCliente = f.cliClienteId, t.ccAnulada = f.fvtAnulada;
+      -- An invoice held by the credit check or for authorisation, or rejected, is no debt yet (-13).
+      SET vRetenida = EXISTS (SELECT 1 FROM tmpCobCuotas t JOIN vel_facturaventa f ON f.fvtFacturaVentaId = t.ccFactura
+                               WHERE fnFacturaRetenida(f.fvsFacturaVentaEstadoId) OR f.fvtAutorizar <> 0);
       IF EXISTS (SELECT 1 FROM tmpCobCuotas WHERE ccNota IS NOT NULL) THEN
         SELECT COUNT(*) INTO vMalas FROM vel_notadebitoventa
          WHERE ndvNotaDebitoId IN (SELECT ccNota FROM tmpCobCuotas) LOCK IN SHARE MODE;
@@ -284,6 +288,7 @@ proc: BEGIN
       SELECT CASE
                WHEN MAX(ccFactura IS NOT NULL AND ccAnulada <> 0) THEN -11
                WHEN MAX(ccNota IS NOT NULL AND ccAnulada <> 0) THEN -12
+               WHEN vRetenida THEN -13
                WHEN MAX(ccMonto IS NULL OR ccCliente IS NULL OR ccCliente <> pcliClienteId
                         OR (ccTipo = 'FV' AND (ccFactura IS NULL OR ccFactura <> IFNULL(ccDoc, 0)))
                         OR (ccTipo = 'ND' AND (ccNota IS NULL OR ccNota <> IFNULL(ccDoc, 0)))
@@ -622,7 +627,8 @@ CREATE OR REPLACE FUNCTION fnFacturaRetenida(pEstado INT) RETURNS TINYINT
 RETURN IFNULL(pEstado, 0) IN (1, 3)$$
 
 -- Open instalments of a customer's invoices and debit notes of one invoice type, oldest first,
--- each dated by fnCobroFechaDocumento; a held or rejected invoice is not offered.
+-- each dated by fnCobroFechaDocumento; an invoice held (by the credit check or for authorisation)
+-- or rejected is not offered, as the collection refuses it.
 CREATE OR REPLACE PROCEDURE getCuotasPendientesCobro(IN pCliId INT, IN pTipoDoc INT)
   READS SQL DATA SQL SECURITY DEFINER
 BEGIN
@@ -631,7 +637,7 @@ BEGIN
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado AS Deuda, c.cuvCuotaVentaId AS cuvCuotasVenta
       FROM vel_cuotasventa c JOIN vel_facturaventa f ON f.fvtFacturaVentaId = c.fvtFacturaVentaId
      WHERE f.cliClienteId = pCliId AND f.tpfTipoFacturaId = pTipoDoc AND f.fvtAnulada = 0 AND c.cuvPagado < c.cuvMonto
-       AND NOT fnFacturaRetenida(f.fvsFacturaVentaEstadoId)
+       AND NOT fnFacturaRetenida(f.fvsFacturaVentaEstadoId) AND f.fvtAutorizar = 0
     UNION ALL
     SELECT n.ndvNotaDebitoId, fnCobroFechaDocumento(n.ndvFechaImpresion, n.ndvFecha), 'ND', n.ndvNroFactura, n.ndvTotal, c.cuvNroCuota,
            c.cuvFechaVto, c.cuvMonto, c.cuvPagado, c.cuvMonto - c.cuvPagado, c.cuvCuotaVentaId

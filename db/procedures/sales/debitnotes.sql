@@ -39,16 +39,19 @@ BEGIN
   SET pSumaIva = IFNULL((SELECT SUM(imdTotal) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = pId), 0);
 END$$
 
--- Stores a new note. Its subtotal comes from its line (amount less the discount, less the bonus,
--- each to CANT_DECIMALES), each tax over it to the cent, the header's tax their sum and the total
--- the subtotal, the tax and the amount not taxed (what the caller's total holds beyond its own
--- subtotal and tax): the sent subtotal, tax and total are not stored as they come (save an
--- authorised voucher's import, whose tax rows state their amount). Answers its id,
+-- Stores a new note as it was sent, once the server has computed every figure and found the sent
+-- one equal to the cent: the subtotal is the line's amount less the discount, less the bonus, each
+-- to CANT_DECIMALES (the invoice line's rule, shared/renglones_factura.sql), the header's amount,
+-- discount and bonus those of its line, the tax total the sum of its rows (each tax ticked, on the
+-- subtotal, to the cent; an authorised voucher's import states each row's amount as authorised),
+-- and the total the subtotal, the tax and the amount not taxed (what the total holds beyond them,
+-- never below 0); its one instalment is the total. Nothing sent is rewritten. Answers its id,
 -- or: -20 the caller lacks the right; -1 the customer does not exist; -2 the invoice type or the
 -- date is not valid; -3 the total is not above 0; -5 a cheque is not a rejected cheque of the
 -- customer; -6 a cheque is already charged on a note in force; -30 a letter the firm does not
--- issue to the customer's VAT condition; -35 an amount below 0 or a discount or bonus of 100 % or
--- more, -36 a subtotal that is not the line's or a total below the subtotal and its VAT.
+-- issue to the customer's VAT condition; -35 an amount below 0, a discount or bonus below 0 or of
+-- 100 % or more, or a header's amount, discount or bonus that is not its line's; -36 a subtotal
+-- or a tax total that is not the one computed, or a total below the subtotal and its tax.
 -- Joins a transaction the program holds (the import stores the note and its code together).
 CREATE OR REPLACE PROCEDURE addVentaNotaDebito(IN dtmFecha VARCHAR(100), IN cliClienteId INT, IN intVendedorId INT,
     IN tpfTipoFacturaId INT, IN strXML LONGTEXT, IN Descrip LONGTEXT, IN pndvMonto DECIMAL(19,4), IN pndvDto DECIMAL(19,4),
@@ -62,7 +65,7 @@ proc: BEGIN
   DECLARE vId, vCheque, vOk INT;
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
-  DECLARE vAlic, vSuma, vMonto, vDto, vBonif, vDesc, vSub, vNoGrab, vTotal DECIMAL(19,4);
+  DECLARE vAlic, vSuma, vMonto, vDto, vBonif, vSub, vNoGrab, vTotal DECIMAL(19,4);
   DECLARE vDec INT DEFAULT fnNotaDebitoDecimales();
   DECLARE vFin TINYINT DEFAULT 0;
   DECLARE cCheques CURSOR FOR SELECT DISTINCT fnXmlEntero(xfXml, 'ChequeId') FROM tmpXmlFilas WHERE xfLista = 'ndche';
@@ -94,18 +97,24 @@ proc: BEGIN
   SET vLinea = IFNULL(fnXmlFila(IFNULL(strXML, ''), 'File', 1), '<File/>');
   SET vMonto = IFNULL(fnXmlDecimal(vLinea, 'monto'), IFNULL(pndvMonto, 0)), vDto = IFNULL(fnXmlDecimal(vLinea, 'dto'), 0),
       vBonif = IFNULL(fnXmlDecimal(vLinea, 'bonificacion'), 0);
-  SET vDesc = ROUND(vMonto - vMonto * vDto / 100, vDec);
-  SET vSub = ROUND(vDesc - vDesc * vBonif / 100, vDec);
-  SET vNoGrab = IFNULL(pndvTotal, 0) - IFNULL(pndvSubTotal, 0) - IFNULL(pndvTotalIva, 0);
-  -- The documents' rule (shared/importes.sql): the one line's amount is worked out here; its
-  -- price is not below 0 and its discount and bonus are below 100 % (-35); the subtotal sent is
-  -- that amount and what the total holds beyond it and its VAT (the untaxed part) is not below 0
-  -- (-36).
-  IF vMonto < 0 OR vDto >= 100 OR vBonif >= 100 THEN
+  IF vMonto < 0 OR vDto < 0 OR vDto >= 100 OR vBonif < 0 OR vBonif >= 100 OR IFNULL(fnXmlDecimal(vLinea, 'comision'), 0) < 0
+     OR IFNULL(pndvMonto, 0) <> vMonto OR IFNULL(pndvDto, 0) <> vDto OR IFNULL(pndvBonif, 0) <> vBonif THEN
     SELECT -35 AS Resultado;
     LEAVE proc;
   END IF;
-  IF NOT fnImporteCuadra(pndvSubTotal, vSub) OR vNoGrab < -0.01 OR IFNULL(pndvTotalIva, 0) < 0 THEN
+  SET vSub = fnRenglonFacturaNeto(vMonto, vDto, vBonif, vDec);
+  -- The taxes as setNotaDebitoImpuestos stores them, each tax once (an import's row states its amount).
+  CALL setXmlFilas('ndimp', IFNULL(strXMLImpuestos, ''), 'File');
+  SELECT IFNULL(SUM(IF(fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado') AND t.importe IS NOT NULL, t.importe,
+                       fnPorcentajeAlCentavo(vSub, t.impAlicuota))), 0)
+    INTO vSuma
+    FROM (SELECT i.impImpuestoId, i.impAlicuota,
+                 (SELECT fnXmlDecimal(x2.xfXml, 'Importe') FROM tmpXmlFilas x2
+                   WHERE x2.xfLista = 'ndimp' AND fnXmlEntero(x2.xfXml, 'ImpID') = i.impImpuestoId ORDER BY x2.xfNro LIMIT 1) AS importe
+            FROM vel_impuestos i
+           WHERE i.impImpuestoId IN (SELECT fnXmlEntero(x.xfXml, 'ImpID') FROM tmpXmlFilas x WHERE x.xfLista = 'ndimp')) t;
+  SET vNoGrab = IFNULL(pndvTotal, 0) - IFNULL(pndvSubTotal, 0) - IFNULL(pndvTotalIva, 0);
+  IF IFNULL(pndvSubTotal, 0) <> vSub OR IFNULL(pndvTotalIva, 0) <> vSuma OR vNoGrab < 0 THEN
     SELECT -36 AS Resultado;
     LEAVE proc;
   END IF;
@@ -130,7 +139,12 @@ proc: BEGIN
      WHERE d.ndvNotaDebitoId = vId AND fnXmlDecimal(x.xfXml, 'Importe') IS NOT NULL;
     SET vSuma = IFNULL((SELECT SUM(imdTotal) FROM vel_notadebitoimpuesto WHERE ndvNotaDebitoId = vId), 0);
   END IF;
-  SET vTotal = ROUND(vSub + vSuma + vNoGrab, vDec);
+  IF vSuma <> IFNULL(pndvTotalIva, 0) THEN  -- the rows stored are the ones computed above
+    IF vPropia THEN ROLLBACK; END IF;
+    SELECT -36 AS Resultado;
+    LEAVE proc;
+  END IF;
+  SET vTotal = IFNULL(pndvTotal, 0);
   IF vTotal <= 0 THEN
     IF vPropia THEN ROLLBACK; END IF;
     SELECT -3 AS Resultado;
@@ -208,7 +222,7 @@ proc: BEGIN
   DECLARE vImpresa DATETIME;
   DECLARE vFecha DATE;
   DECLARE vLinea LONGTEXT;
-  DECLARE vMonto, vDto, vBonif, vComi, vDesc, vSub, vNoGrab, vAlic, vSuma, vTotal DECIMAL(19,4);
+  DECLARE vMonto, vDto, vBonif, vComi, vSub, vNoGrab, vAlic, vSuma, vTotal DECIMAL(19,4);
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;  -- conflict: the program runs it again
   DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN IF vPropia THEN ROLLBACK; END IF; RESIGNAL; END;
   IF NOT fnSesionTieneMenu('mnVentasModificarND') THEN
@@ -248,9 +262,8 @@ proc: BEGIN
   SET vLinea = IFNULL(fnXmlFila(IFNULL(strXML, ''), 'File', 1), '<File/>');
   SET vMonto = IFNULL(fnXmlDecimal(vLinea, 'monto'), 0), vDto = IFNULL(fnXmlDecimal(vLinea, 'dto'), 0),
       vBonif = IFNULL(fnXmlDecimal(vLinea, 'bonificacion'), 0), vComi = IFNULL(fnXmlDecimal(vLinea, 'comision'), 0);
-  SET vDesc = ROUND(vMonto - vMonto * vDto / 100, vDec);
-  SET vSub = ROUND(vDesc - vDesc * vBonif / 100, vDec);
-  IF vMonto < 0 OR vDto >= 100 OR vBonif >= 100 THEN  -- the documents' rule
+  SET vSub = fnRenglonFacturaNeto(vMonto, vDto, vBonif, vDec);
+  IF vMonto < 0 OR vDto < 0 OR vDto >= 100 OR vBonif < 0 OR vBonif >= 100 OR vComi < 0 THEN  -- the documents' rule
     IF vPropia THEN ROLLBACK; END IF;
     SET intNCId = -35;
     LEAVE proc;

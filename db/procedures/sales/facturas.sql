@@ -507,50 +507,203 @@ BEGIN
   CALL setXmlFilas('fvCuotas', RenglonesCuotasXML, 'File');
 END$$
 
--- The documents' rule (shared/importes.sql) over an invoice read by setVentaFacturaLeer, before
--- anything is written: pCodigo 0, or -35 a line that does not add up (a price or amount below 0,
--- a discount or bonus of 100 % or more, a net price that is not the price less both, an amount
--- that is not the quantity times the net price, taxes that lower it), -36 a header that does not
--- add up (the amount not the sum of the lines, the taxed and untaxed amounts not the lines and
--- fixed charges, the VAT not the sum of its rows, the total not the amounts plus the VAT and the
--- perception, or instalments that do not add up to the total). A letter that adds the taxes to
--- the unit price (B, and X at the price with taxes) states its amount with them as the quantity
--- times that price; every rounding of a unit price may leave half a cent a unit.
-CREATE OR REPLACE PROCEDURE setVentaFacturaControlar(IN pMonto DECIMAL(19,4), IN pExento DECIMAL(19,4),
-    IN pImpuesto DECIMAL(19,4), IN pSubTotal DECIMAL(19,4), IN pPercep DECIMAL(19,4), IN pTotal DECIMAL(19,4),
-    IN pSoloRenglones TINYINT, OUT pCodigo INT)
+-- The invoice's figures over what setVentaFacturaLeer read, before anything is written, computed
+-- here by the invoice line's rule (shared/renglones_factura.sql, the program's RenglonFactura) and
+-- compared with what was sent to the cent, with no slack: pCodigo 0, or
+--   -35 a line: a price below 0, a quantity of 0 or less, a discount or bonus below 0 or of 100 %
+--       or more, or a net price, a price with taxes, an amount or a total that is not the line's;
+--       a tax of the line that is not one of its product's the letter carries, at another rate, or
+--       over another base or amount, or one of them missing;
+--   -36 the header: the amount not the sum of the lines; a fixed charge not its rate of that amount
+--       or its tax not its own; the taxed and exempt amounts not those of the lines and charges;
+--       a tax row not the rate of the sum of its bases, one missing, repeated or extra; the tax
+--       total not the sum of the rows; the perception not its rate of the taxed amount (0 up to
+--       the minimum, and on letter X); the total not the sum of its parts; or instalments that are
+--       missing or do not add up to the total.
+-- pSoloRenglones: a stockpile sold without invoice states its lines only. pAutorizado: a voucher
+-- the agency authorised, brought in by its import, states each tax row's amount as authorised
+-- (its base is still the sum of its lines).
+CREATE OR REPLACE PROCEDURE setVentaFacturaControlar(IN pTipoDoc INT, IN pCliente INT, IN pMonto DECIMAL(19,4),
+    IN pExento DECIMAL(19,4), IN pImpuesto DECIMAL(19,4), IN pSubTotal DECIMAL(19,4), IN pPercep DECIMAL(19,4),
+    IN pPercepAlic DECIMAL(19,4), IN pBonif DECIMAL(19,4), IN pTotal DECIMAL(19,4), IN pSoloRenglones TINYINT,
+    IN pAutorizado TINYINT, OUT pCodigo INT)
   READS SQL DATA SQL SECURITY INVOKER  -- only from the procedures that own the document
-BEGIN
-  DECLARE vLineas, vCargos, vImpuestos, vCuotas DECIMAL(19,4);
-  DECLARE vCantCuotas INT;
-  SET pCodigo = 0;
-  -- Every line, the goods list of a stockpile sale included (pSoloRenglones: a stockpile sold
-  -- without invoice states only its total).
-  IF EXISTS (SELECT 1 FROM tmpFacLinea
-              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
-                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
-                 OR flTotal < flSubTotal - 0.01
-                 -- The amount is the quantity times the net price (A, C, E, M), or the amount with
-                 -- its taxes the quantity times the unit price that carries them (B, X).
-                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
-                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
-                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)) THEN
-    SET pCodigo = -35;
-  ELSEIF NOT IFNULL(pSoloRenglones, 0) THEN
-    SELECT IFNULL(SUM(flSubTotal), 0) INTO vLineas FROM tmpFacLinea WHERE flAcopio = 0;
-    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'dblTotCargo'), 0)), 0) INTO vCargos FROM tmpXmlFilas WHERE xfLista = 'fvCargos';
-    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)), 0) INTO vImpuestos FROM tmpXmlFilas WHERE xfLista = 'fvImpuestos';
-    SELECT COUNT(*), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vCantCuotas, vCuotas
-      FROM tmpXmlFilas WHERE xfLista = 'fvCuotas';
-    IF LEAST(IFNULL(pMonto, 0), IFNULL(pExento, 0), IFNULL(pImpuesto, 0), IFNULL(pSubTotal, 0), IFNULL(pPercep, 0),
-             IFNULL(pTotal, 0), vCargos, vImpuestos) < 0
-       OR NOT fnImporteCuadra(pMonto, vLineas)
-       OR NOT fnImporteCuadra(IFNULL(pSubTotal, 0) + IFNULL(pExento, 0), vLineas + vCargos)
-       OR NOT fnImporteCuadra(pImpuesto, vImpuestos)
-       OR NOT fnImporteCuadra(pTotal, IFNULL(pSubTotal, 0) + IFNULL(pExento, 0) + IFNULL(pImpuesto, 0) + IFNULL(pPercep, 0))
-       OR (vCantCuotas > 0 AND NOT fnImporteCuadra(vCuotas, pTotal)) THEN
-      SET pCodigo = -36;
-    END IF;
+proc: BEGIN
+  DECLARE vDec INT DEFAULT fnImporteDecimales();
+  DECLARE vNetos TINYINT DEFAULT IFNULL((SELECT tptIvaRenglon FROM vel_tipofactura WHERE tpfTipoFacturaId = pTipoDoc), 0) <> 0;
+  DECLARE vLineas, vCargosGrav, vCargosEx, vGrav, vEx, vImp, vPercep, vMin, vCuotas DECIMAL(19,4) DEFAULT 0;
+  DECLARE vCantCuotas INT DEFAULT 0;
+  DECLARE vMotivo VARCHAR(300);
+  SET pCodigo = 0, @qvFacMotivo = NULL;
+  -- The taxes each line must carry: its product's (its VAT rate, then its other taxes) that the
+  -- letter carries, at their rates (getImpuestoByProductoTipoDocID, getImpuestosXMLByProdID).
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaImpDebido (
+    flOrden INT NOT NULL, impImpuestoId INT NOT NULL, fdAlicuota DECIMAL(19,4) NOT NULL,
+    PRIMARY KEY (flOrden, impImpuestoId)
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpFacLineaImpDebido;
+  INSERT IGNORE INTO tmpFacLineaImpDebido (flOrden, impImpuestoId, fdAlicuota)
+    SELECT l.flOrden, i.impImpuestoId, i.impAlicuota
+      FROM tmpFacLinea l JOIN vel_productos p ON p.prdProductoId = l.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2)
+      JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = i.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+     WHERE i.impDeshabilitar = 0
+    UNION ALL
+    SELECT l.flOrden, i.impImpuestoId, i.impAlicuota
+      FROM tmpFacLinea l JOIN vel_productoimpuesto pit ON pit.prdProductoId = l.prdProductoId
+      JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2)
+      JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = i.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+     WHERE i.impDeshabilitar = 0;
+  IF EXISTS (SELECT 1 FROM tmpFacLineaImp i LEFT JOIN tmpFacLineaImpDebido d ON d.flOrden = i.flOrden AND d.impImpuestoId = i.impImpuestoId
+                      JOIN tmpFacLinea l ON l.flOrden = i.flOrden
+              WHERE d.impImpuestoId IS NULL OR i.fiAlicuota <> d.fdAlicuota OR i.fiBase <> l.flSubTotal
+                 OR (NOT IFNULL(pAutorizado, 0) AND i.fiTotal <> ROUND(l.flSubTotal * d.fdAlicuota / 100, vDec)))
+     -- (the goods of a stockpile are not billed by their lines: they may state no taxes)
+     OR EXISTS (SELECT 1 FROM tmpFacLineaImpDebido d JOIN tmpFacLinea l ON l.flOrden = d.flOrden AND l.flAcopio = 0
+                  LEFT JOIN tmpFacLineaImp i ON i.flOrden = d.flOrden AND i.impImpuestoId = d.impImpuestoId
+                 WHERE i.flOrden IS NULL)
+     OR EXISTS (SELECT 1 FROM tmpFacLineaImp GROUP BY flOrden, impImpuestoId HAVING COUNT(*) > 1) THEN
+    SET pCodigo = -35, @qvFacMotivo = 'Un renglón no lleva los impuestos de su producto a su alícuota, sobre su subtotal';
+    LEAVE proc;
+  END IF;
+  -- Every line, the goods list of a stockpile sale included, by the chain of its letter: the
+  -- first figure that differs, in words (@qvFacMotivo, which the save answers beside its code).
+  SELECT CONCAT('Renglón ', x.flOrden, ': ',
+           CASE WHEN x.flPrecio < 0 THEN 'el precio es negativo'
+                WHEN x.flCantidad <= 0 THEN 'la cantidad no es mayor que 0'
+                WHEN x.flDto < 0 OR x.flDto >= 100 THEN 'el descuento no está entre 0 y 100 %'
+                WHEN x.flBon < 0 OR x.flBon >= 100 THEN 'la bonificación no está entre 0 y 100 %'
+                WHEN x.flComision < 0 THEN 'la comisión es negativa'
+                WHEN x.flPrecioSinIva <> x.neto THEN CONCAT('el precio neto es ', x.neto + 0, ', no ', x.flPrecioSinIva + 0)
+                WHEN x.flPrecioDtoBonIva <> x.conImp THEN CONCAT('el precio con impuestos es ', x.conImp + 0, ', no ', x.flPrecioDtoBonIva + 0)
+                WHEN x.flPrecioUIva <> x.lista THEN CONCAT('el precio unitario con impuestos es ', x.lista + 0, ', no ', x.flPrecioUIva + 0)
+                WHEN x.flSubTotal <> x.sub THEN CONCAT('el subtotal es ', x.sub + 0, ', no ', x.flSubTotal + 0)
+                ELSE CONCAT('el total es ', x.tot + 0, ', no ', x.flTotal + 0) END)
+    INTO vMotivo
+    FROM (SELECT y.*,
+                 IF(vNetos, y.conImp, fnRenglonFacturaPrecioLista(y.conImp, y.flDto, y.flBon, vDec)) AS lista,
+                 IF(vNetos, ROUND(y.flCantidad * y.neto, vDec),
+                    fnRenglonFacturaSinImpuestos(ROUND(y.flCantidad * y.conImp, vDec), y.tasas, vDec)) AS sub,
+                 -- (an authorised voucher's line carries the tax the agency authorised)
+                 IF(IFNULL(pAutorizado, 0), y.flSubTotal + IFNULL((SELECT SUM(i.fiTotal) FROM tmpFacLineaImp i WHERE i.flOrden = y.flOrden), 0),
+                    IF(vNetos, fnRenglonFacturaConImpuestos(ROUND(y.flCantidad * y.neto, vDec), y.tasas, vDec),
+                       ROUND(y.flCantidad * y.conImp, vDec))) AS tot
+            FROM (SELECT c.*, fnRenglonFacturaConImpuestos(c.neto, c.tasas, vDec) AS conImp
+                    FROM (SELECT l.*, fnRenglonFacturaNeto(l.flPrecio, l.flDto, l.flBon, vDec) AS neto,
+                                 IFNULL((SELECT JSON_ARRAYAGG(d.fdAlicuota) FROM tmpFacLineaImpDebido d WHERE d.flOrden = l.flOrden), '[]') AS tasas
+                            FROM tmpFacLinea l) c) y) x
+   WHERE x.flPrecio < 0 OR x.flCantidad <= 0 OR x.flDto < 0 OR x.flDto >= 100 OR x.flBon < 0 OR x.flBon >= 100
+      OR x.flComision < 0 OR x.flPrecioSinIva <> x.neto OR x.flPrecioDtoBonIva <> x.conImp OR x.flPrecioUIva <> x.lista
+      OR x.flSubTotal <> x.sub OR x.flTotal <> x.tot
+   ORDER BY x.flOrden LIMIT 1;
+  -- An invoice of order lines or of delivery-note lines is priced by those documents (their
+  -- chain carries a surcharge, and letter X's share of a note its price with VAT): its lines are
+  -- checked by the documents' rule of shared/importes.sql until those roads price by the
+  -- invoice line's own; its taxes and totals are computed here like any other.
+  IF vMotivo IS NOT NULL
+     AND EXISTS (SELECT 1 FROM tmpFacLinea WHERE rovRenglonOrdVentaId IS NOT NULL OR rrvRenglonRemVentaId IS NOT NULL OR flSinEntrega) THEN
+    SET vMotivo = IF(EXISTS (SELECT 1 FROM tmpFacLinea
+                              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
+                                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
+                                 OR flTotal < flSubTotal - 0.01
+                                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
+                                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
+                                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)),
+                     'Un renglón no es su cantidad por su precio con descuento y bonificación', NULL);
+  END IF;
+  IF vMotivo IS NOT NULL THEN
+    SET pCodigo = -35, @qvFacMotivo = vMotivo;
+    LEAVE proc;
+  END IF;
+  IF IFNULL(pSoloRenglones, 0) THEN LEAVE proc; END IF;
+
+  -- The header. A line of a product without any tax is exempt; one with taxes (even none the
+  -- letter carries) is taxed.
+  SELECT IFNULL(SUM(l.flSubTotal), 0),
+         IFNULL(SUM(IF(EXISTS (SELECT 1 FROM vel_productos p JOIN vel_impuestos i ON i.impImpuestoId = p.prdIva
+                                WHERE p.prdProductoId = l.prdProductoId AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2))
+                       OR EXISTS (SELECT 1 FROM vel_productoimpuesto pit JOIN vel_impuestos i ON i.impImpuestoId = pit.impImpuestoId
+                                   WHERE pit.prdProductoId = l.prdProductoId AND IFNULL(i.aaiCodigo, 0) NOT IN (1, 2)),
+                       0, l.flSubTotal)), 0)
+    INTO vLineas, vEx
+    FROM tmpFacLinea l WHERE l.flAcopio = 0;
+  SET vGrav = vLineas - vEx;
+  -- Fixed charges: each one of the customer's at its rate of the lines' amount, its tax that of
+  -- the charge when the letter carries it.
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacCargoCalc (
+    fcNro INT NOT NULL PRIMARY KEY, fcCargo INT NULL, fcAlic DECIMAL(19,4) NULL, fcTotal DECIMAL(19,4) NULL,
+    fcImp DECIMAL(19,4) NULL, fcConImp DECIMAL(19,4) NULL, fcImpuesto INT NULL, fcTasa DECIMAL(19,4) NULL,
+    fcGravado TINYINT NOT NULL DEFAULT 0, fcDebido DECIMAL(19,4) NULL, fcAlicCliente DECIMAL(19,4) NULL
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpFacCargoCalc;
+  INSERT INTO tmpFacCargoCalc (fcNro, fcCargo, fcAlic, fcTotal, fcImp, fcConImp)
+    SELECT xfNro, fnXmlEntero(xfXml, 'idcargo'), IFNULL(fnXmlDecimal(xfXml, 'dblAlic'), 0), IFNULL(fnXmlDecimal(xfXml, 'dblTotCargo'), 0),
+           IFNULL(fnXmlDecimal(xfXml, 'TotalImp'), 0), IFNULL(fnXmlDecimal(xfXml, 'TotalConImp'), 0)
+      FROM tmpXmlFilas WHERE xfLista = 'fvCargos';
+  UPDATE tmpFacCargoCalc f
+    LEFT JOIN vel_cargosfijos c ON c.carCagoFijoId = f.fcCargo
+    LEFT JOIN vel_clientecargosfijos cc ON cc.carCagoFijoId = f.fcCargo AND cc.cliClienteId = pCliente
+    LEFT JOIN vel_impuestos i ON i.impImpuestoId = c.impImpuestoId
+    LEFT JOIN vel_tipofacturaimpuesto t ON t.impImpuestoId = c.impImpuestoId AND t.tpfTipoFacturaId = pTipoDoc
+     SET f.fcImpuesto = IF(t.impImpuestoId IS NULL, NULL, c.impImpuestoId), f.fcTasa = IF(t.impImpuestoId IS NULL, NULL, i.impAlicuota),
+         f.fcGravado = c.impImpuestoId IS NOT NULL, f.fcAlicCliente = cc.cliAlicuota,
+         f.fcDebido = ROUND(vLineas * IFNULL(cc.cliAlicuota, 0) / 100, vDec);
+  IF EXISTS (SELECT 1 FROM tmpFacCargoCalc
+              WHERE fcAlicCliente IS NULL OR fcAlic <> fcAlicCliente OR fcTotal <> fcDebido
+                 OR fcImp <> IF(fcTasa IS NULL, 0, ROUND(fcTotal * fcTasa / 100, vDec)) OR fcConImp <> fcTotal + fcImp)
+     OR EXISTS (SELECT 1 FROM tmpFacCargoCalc GROUP BY fcCargo HAVING COUNT(*) > 1) THEN
+    SET pCodigo = -36, @qvFacMotivo = 'Un cargo fijo no es su alícuota del importe de los renglones, o su impuesto no es el suyo';
+    LEAVE proc;
+  END IF;
+  SELECT IFNULL(SUM(IF(fcGravado, fcTotal, 0)), 0), IFNULL(SUM(IF(fcGravado, 0, fcTotal)), 0) INTO vCargosGrav, vCargosEx
+    FROM tmpFacCargoCalc;
+  -- Tax rows: each tax the letter carries, its rate of the sum of its bases (the lines that carry
+  -- it and the charges taxed with it); sent are those whose amount is not 0.
+  CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacImpCalc (
+    fiImpuesto INT NOT NULL PRIMARY KEY, fiTasa DECIMAL(19,4) NOT NULL, fiBase DECIMAL(19,4) NOT NULL, fiTotal DECIMAL(19,4) NOT NULL
+  ) ENGINE=InnoDB;
+  DELETE FROM tmpFacImpCalc;
+  INSERT INTO tmpFacImpCalc (fiImpuesto, fiTasa, fiBase, fiTotal)
+    SELECT b.imp, b.tasa, b.base, ROUND(b.base * b.tasa / 100, vDec)
+      FROM (SELECT u.imp, MAX(u.tasa) AS tasa, SUM(u.base) AS base
+              FROM (SELECT d.impImpuestoId AS imp, d.fdAlicuota AS tasa, l.flSubTotal AS base
+                      FROM tmpFacLineaImpDebido d JOIN tmpFacLinea l ON l.flOrden = d.flOrden WHERE l.flAcopio = 0
+                    UNION ALL
+                    SELECT fcImpuesto, fcTasa, fcTotal FROM tmpFacCargoCalc WHERE fcImpuesto IS NOT NULL) u
+             GROUP BY u.imp) b;
+  IF EXISTS (SELECT 1 FROM tmpXmlFilas x LEFT JOIN tmpFacImpCalc c ON c.fiImpuesto = fnXmlEntero(x.xfXml, 'pID')
+              WHERE x.xfLista = 'fvImpuestos'
+                AND (c.fiImpuesto IS NULL OR IFNULL(fnXmlDecimal(x.xfXml, 'pAlicuota'), 0) <> c.fiTasa
+                     OR IFNULL(fnXmlDecimal(x.xfXml, 'pBase'), 0) <> c.fiBase
+                     OR (NOT IFNULL(pAutorizado, 0) AND IFNULL(fnXmlDecimal(x.xfXml, 'pTotal'), 0) <> c.fiTotal)))
+     OR EXISTS (SELECT 1 FROM tmpFacImpCalc c WHERE c.fiTotal <> 0
+                   AND NOT EXISTS (SELECT 1 FROM tmpXmlFilas x WHERE x.xfLista = 'fvImpuestos' AND fnXmlEntero(x.xfXml, 'pID') = c.fiImpuesto))
+     OR EXISTS (SELECT 1 FROM tmpXmlFilas x WHERE x.xfLista = 'fvImpuestos' GROUP BY fnXmlEntero(x.xfXml, 'pID') HAVING COUNT(*) > 1) THEN
+    SET pCodigo = -36, @qvFacMotivo = 'Una fila de impuestos no es su alícuota de la suma de sus bases, o falta o sobra una';
+    LEAVE proc;
+  END IF;
+  IF IFNULL(pAutorizado, 0) THEN
+    SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)), 0) INTO vImp FROM tmpXmlFilas WHERE xfLista = 'fvImpuestos';
+  ELSE
+    SELECT IFNULL(SUM(fiTotal), 0) INTO vImp FROM tmpFacImpCalc;
+  END IF;
+  -- The perception: its rate of the taxed amount above the minimum, to the cent; none on letter X.
+  SELECT IFNULL(MAX(CAST(NULLIF(TRIM(parValor), '') AS DECIMAL(19,4))), 0) INTO vMin FROM vel_parametros WHERE parNombre = 'MONTO_MIN_PERCEP';
+  SET vPercep = IF(pTipoDoc = 4 OR vGrav + vCargosGrav <= vMin, 0, ROUND(IFNULL(pPercepAlic, 0) * (vGrav + vCargosGrav) / 100, 2));
+  SELECT COUNT(*), IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0)), 0) INTO vCantCuotas, vCuotas
+    FROM tmpXmlFilas WHERE xfLista = 'fvCuotas';
+  IF IFNULL(pBonif, 0) < 0 OR IFNULL(pBonif, 0) >= 100 OR IFNULL(pPercepAlic, 0) < 0 OR IFNULL(pPercepAlic, 0) >= 100
+     OR IFNULL(pMonto, 0) <> vLineas
+     OR IFNULL(pSubTotal, 0) <> vGrav + vCargosGrav
+     OR IFNULL(pExento, 0) <> vEx + vCargosEx
+     OR IFNULL(pImpuesto, 0) <> vImp
+     OR IFNULL(pPercep, 0) <> vPercep
+     OR IFNULL(pTotal, 0) <> ROUND(vGrav + vCargosGrav + vEx + vCargosEx + vImp + vPercep, vDec)
+     OR vCantCuotas = 0 OR vCuotas <> IFNULL(pTotal, 0)
+     OR EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'fvCuotas' AND IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0) < 0) THEN
+    SET pCodigo = -36, @qvFacMotivo = CONCAT('Los totales son: importe ', vLineas + 0, ', gravado ', vGrav + vCargosGrav + 0,
+        ', exento ', vEx + vCargosEx + 0, ', impuestos ', vImp + 0, ', percepción ', vPercep + 0, ', total ',
+        ROUND(vGrav + vCargosGrav + vEx + vCargosEx + vImp + vPercep, vDec) + 0, ' (cuotas ', vCuotas + 0, ')');
   END IF;
 END$$
 
@@ -750,6 +903,9 @@ proc: BEGIN
   DECLARE vId, vRemito, vSuc, vPrevio INT;
   DECLARE vFecha DATE;
   DECLARE vPaso TINYINT;
+  -- The import of a voucher the agency authorised (it sends "0" as its stockpile text):
+  -- its tax rows state what the agency authorised.
+  DECLARE vAutorizado TINYINT DEFAULT IFNULL(RenglonesAcopioXML, '') = '0' AND fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado');
   -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
   DECLARE EXIT HANDLER FOR SQLEXCEPTION
@@ -779,9 +935,10 @@ proc: BEGIN
   -- Every text is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML,
        RenglonesAcopioXML);
-  CALL setVentaFacturaControlar(pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte, pfvtTotal, 0, @qvFacControl);
+  CALL setVentaFacturaControlar(intTipoDoc, cliClienteId, pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte,
+       fvtPercepAlic, dblBonif, pfvtTotal, 0, vAutorizado, @qvFacControl);
   IF @qvFacControl < 0 THEN
-    SELECT @qvFacControl AS Resultado;
+    SELECT @qvFacControl AS Resultado, @qvFacMotivo AS Motivo;
     LEAVE proc;
   END IF;
   -- An invoice of order lines counts as authorised only when every one of its orders was.
@@ -844,6 +1001,7 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vRemito, vNro, vAnulada, vDep INT;
   DECLARE vSinCae TINYINT DEFAULT 0;
+  DECLARE vAutorizado TINYINT DEFAULT 0;
   DECLARE vFecha DATE;
   -- A conflict or a lock wait that timed out is no fault of the invoice: the program runs it again.
   DECLARE EXIT HANDLER FOR 1213, 1205, 1467 BEGIN ROLLBACK; RESIGNAL; END;
@@ -867,9 +1025,10 @@ proc: BEGIN
   SET vFecha = STR_TO_DATE(rmvFecha, '%Y%m%d');
   -- Every text is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(pAcopio, RenglonesXML, RengImpuestosXML, strXMLCargosFijos, RenglonesCuotasXML, NULL);
-  CALL setVentaFacturaControlar(pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte, pfvtTotal, 0, @qvFacControl);
+  CALL setVentaFacturaControlar(intTipoDoc, cliClienteId, pfvtMonto, pfvtExento, pfvtImpuesto, pfvtSubTotal, fvtPercepImporte,
+       fvtPercepAlic, dblBonif, pfvtTotal, 0, vAutorizado, @qvFacControl);
   IF @qvFacControl < 0 THEN
-    SELECT @qvFacControl AS Resultado;
+    SELECT @qvFacControl AS Resultado, @qvFacMotivo AS Motivo;
     LEAVE proc;
   END IF;
   SET @qvFacCodigo = -5;
@@ -1246,10 +1405,19 @@ proc: BEGIN
                        (SELECT c.venVendedorId FROM vel_clientes c WHERE c.cliClienteId = cliClienteId), 1);
   -- The goods list is read and checked before the transaction writes anything.
   CALL setVentaFacturaLeer(4, NULL, NULL, NULL, NULL, RenglonesAcopioXML);
-  CALL setVentaFacturaControlar(NULL, NULL, NULL, NULL, NULL, NULL, 1, @qvFacControl);
-  IF @qvFacControl = 0 AND IFNULL(pacoTotal, 0) < 0 THEN SET @qvFacControl = -36; END IF;
+  CALL setVentaFacturaControlar(ptpfTipoFacturaId, cliClienteId, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0, @qvFacControl);
+  -- The total is what the receipts and credit notes applied pay, each to the cent.
+  SET @qvFacCodigo = -13;
+  CALL setXmlFilas('fvAplicados', RenglonesCobrosXML, 'File');
+  IF @qvFacControl = 0
+     AND (IFNULL(pacoTotal, 0) <= 0
+          OR EXISTS (SELECT 1 FROM tmpXmlFilas WHERE xfLista = 'fvAplicados' AND IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0) <= 0)
+          OR pacoTotal <> (SELECT IFNULL(SUM(ROUND(IFNULL(fnXmlDecimal(xfXml, 'Monto'), 0), 2)), 0)
+                             FROM tmpXmlFilas WHERE xfLista = 'fvAplicados')) THEN
+    SET @qvFacControl = -36, @qvFacMotivo = 'El total no es la suma de lo aplicado de recibos y notas de crédito';
+  END IF;
   IF @qvFacControl < 0 THEN
-    SELECT @qvFacControl AS Resultado;
+    SELECT @qvFacControl AS Resultado, @qvFacMotivo AS Motivo;
     LEAVE proc;
   END IF;
   IF vPropia THEN START TRANSACTION; END IF;

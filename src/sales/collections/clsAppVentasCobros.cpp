@@ -170,6 +170,7 @@ QString mensajeComun(int code)
     case -10: return p + QStringLiteral("Nota de crédito anulada durante la carga del cobro");
     case -11: return p + QStringLiteral("Factura anulada durante la carga del cobro");
     case -12: return p + QStringLiteral("Nota de debito anulada durante la carga del cobro");
+    case -13: return p + QStringLiteral("la factura está retenida o sin autorizar: su cuota no se cobra hasta que se autorice");
     case -14: return p + QStringLiteral("Erro no especificado, vuelva a intentar esta operación");
     case -15: return p + QStringLiteral("Cuota cancelada por otro usuario durante la carga del cobro");
     default: return {};

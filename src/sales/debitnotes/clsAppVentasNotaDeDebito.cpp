@@ -171,10 +171,12 @@ QString clsAppVentasNotaDeDebito::mensajeGuardar(int codigo)
     case -3: return QStringLiteral("La nota de débito no se guardó: el importe total debe ser mayor a 0 (código -3)");
     case -5: return QStringLiteral("La nota de débito no se guardó: un cheque no es un cheque rechazado del cliente (código -5)");
     case -6: return QStringLiteral("La nota de débito no se guardó: un cheque ya está cargado en otra nota de débito (código -6)");
-    case -35: return QStringLiteral("La nota de débito no se guardó: el importe es negativo o el descuento o la bonificación "
-                                    "es del 100 % o más (código -35)");
-    case -36: return QStringLiteral("La nota de débito no se guardó: el subtotal no es el del renglón o el total es menor que "
-                                    "el subtotal más su IVA (código -36)");
+    case -35: return QStringLiteral("La nota de débito no se guardó: el importe es negativo, el descuento o la bonificación "
+                                    "no está entre 0 y 100 %, o el importe, descuento o bonificación no es el de su renglón "
+                                    "(código -35)");
+    case -36: return QStringLiteral("La nota de débito no se guardó: el subtotal no es el importe menos el descuento y la "
+                                    "bonificación, el impuesto no es la suma de las alícuotas marcadas sobre el subtotal, o el "
+                                    "total es menor que el subtotal más su impuesto (código -36)");
     case kLetraNoEmitida: return mensajeLetraNoEmitida();
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(2);
     default: return QStringLiteral("La nota de débito no se guardó (código %1)").arg(codigo);

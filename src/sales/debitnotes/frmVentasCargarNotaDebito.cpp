@@ -12,6 +12,7 @@
 #include "core/InputBoxes.h"
 #include "core/MessageBox.h"
 #include "core/Numbers.h"
+#include "core/RenglonFactura.h"
 #include "core/Percent.h"
 #include "core/SelectOnFocus.h"
 #include "core/Session.h"
@@ -284,10 +285,11 @@ void frmVentasCargarNotaDebito::Command2_Click()
 void frmVentasCargarNotaDebito::calculaMontos()
 {
     const QString formato = SessionSettings().NumberFormat;
-    const double monto = numero(ui->txtMonto);
-    double descontado = 0;
-    parseNumber(Format(monto - monto * numero(ui->txtBoni) / 100, formato), &descontado);
-    ui->txtSubTotal->setText(Format(descontado - descontado * numero(ui->txtBonifFinal) / 100, formato));
+    // The amount less the discount, less the bonus, each to the decimals: the invoice line's rule,
+    // which the server computes the note's subtotal by.
+    const Currency subtotal = renglonNeto(Currency::fromDouble(numero(ui->txtMonto)), Currency::fromDouble(numero(ui->txtBoni)),
+                                          Currency::fromDouble(numero(ui->txtBonifFinal)), SessionSettings().CANT_DECIMALES);
+    ui->txtSubTotal->setText(Format(QVariant::fromValue(subtotal), formato));
     const Currency total = importe(ui->txtSubTotal) + importe(ui->txtTotalImpuestos) + importe(ui->txtNoGrab);
     ui->txtTotal->setText(Format(QVariant::fromValue(total), formato));
 }

@@ -121,15 +121,9 @@ int importarFacAfip(int cliId, const QString& nro, const QString& answer, int ti
     f.IniciaGrillaDetalleRemitoRS();
     f.IniciaGrillaCargosFijosRS();
     f.setGrillaImpuestosFactura(tipoFactura);
-    for (const Linea& l : lineas) {
-        Currency precio = l.base;
-        if (tipoFactura != 1) {
-            Currency p = l.base;
-            precio = f.getPrecioConImpProducto(tipoFactura, l.productoIva, p);
-        }
-        f.addProducto(l.producto, QStringLiteral("0"), l.base, Currency(), Currency(), precio, precio, Currency(), 1.0,
-                      l.base, precio, l.base, 0, 0, 0, 0, 0);
-    }
+    // Each rate's base as one line priced by the invoice line's rule, as every invoice line is.
+    for (const Linea& l : lineas)
+        f.addProductoCalculado(l.producto, QStringLiteral("0"), l.base, Currency(), Currency(), Currency(), 1.0, 0, 0, tipoFactura);
     // Each rate's VAT is what the agency authorised, so the invoice's total is the voucher's.
     for (const Linea& l : lineas) f.fijarImpuestoAutorizado(l.productoIva, l.iva);
     // The invoice and its code are stored together, or neither: a voucher imported before leaves

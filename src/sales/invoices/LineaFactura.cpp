@@ -1,6 +1,8 @@
 #include "sales/invoices/LineaFactura.h"
 
+#include "core/InputBoxes.h"
 #include "core/Numbers.h"
+#include "core/RenglonFactura.h"
 #include "core/clsMainFunctions.h"
 
 #include <QListWidget>
@@ -10,52 +12,34 @@
 
 namespace qv {
 
-namespace {
-// Written rounded with grouping, then read back: the value the next step works on.
-Currency formateada(double v, int dec, QString* texto)
-{
-    const QString t = formatNumber(v, dec);
-    if (texto) *texto = t;
-    Currency c;
-    parseAmount(t, &c);
-    return c;
-}
-Currency formateada(Currency v, int dec, QString* texto)
-{
-    const QString t = formatNumber(v, dec);
-    if (texto) *texto = t;
-    Currency c;
-    parseAmount(t, &c);
-    return c;
-}
-} // namespace
-
 bool porcentajeValido(double porcentaje) { return porcentaje < 100; }
 
 LineaResultado calcularLinea(const LineaEntrada& in)
 {
     LineaResultado out;
-    const int dec = in.decimales;
-    const double P = in.precio, D = in.descuento, B = in.bonif, Q = in.cantidad;
-    const Currency n1 = formateada(P - D * P / 100, dec, nullptr);
-    const Currency c = Currency::fromDouble(B * n1.toDouble() / 100);
-    const Currency n = formateada((n1 - c).toDouble(), dec, nullptr);
-    out.rfvPrecioSinIva = CStr(QVariant::fromValue(n));
-    // The line's amount (quantity times unit price) is shown, added and stored to the invoice's
-    // decimals: a quantity sold by length (2,5 x 11,05) gives 27,63, never 27,625.
-    if (in.ivaEnLinea) {
-        formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIOUIVA);
-        out.TXTPRECIODTOBONIVA = out.TXTPRECIOUIVA;
-        const Currency sub = formateada(Currency::fromDouble(Q * n.toDouble()), dec, &out.TXTSUBTOTAL);
-        formateada(in.conImpuestos(sub).toDouble(), dec, &out.TXTTOTAL);
-    } else {
-        const Currency pu = formateada(in.conImpuestos(n).toDouble(), dec, &out.TXTPRECIODTOBONIVA);
-        const Currency sinBon = formateada(pu.toDouble() * 100 / (100 - B), dec, nullptr);
-        formateada(sinBon.toDouble() * 100 / (100 - D), dec, &out.TXTPRECIOUIVA);
-        const Currency tot = formateada(Currency::fromDouble(pu.toDouble() * Q), dec, &out.TXTTOTAL);
-        formateada(in.sinImpuestos(tot).toDouble(), dec, &out.TXTSUBTOTAL);
-    }
+    RenglonFacturaEntrada e;
+    e.precio = Currency::fromDouble(in.precio);
+    e.descuento = Currency::fromDouble(in.descuento);
+    e.bonif = Currency::fromDouble(in.bonif);
+    e.cantidad = Currency::fromDouble(in.cantidad);
+    e.tasas = in.tasas;
+    e.netoMasImpuestos = in.ivaEnLinea;
+    e.decimales = in.decimales;
+    RenglonFacturaCifras r;
+    if (!calcularRenglonFactura(e, &r)) return out;
+    out.rfvPrecioSinIva = CStr(QVariant::fromValue(r.neto));
+    out.TXTPRECIODTOBONIVA = formatNumber(r.precioDtoBonIva, in.decimales);
+    out.TXTPRECIOUIVA = formatNumber(r.precioUIva, in.decimales);
+    out.TXTSUBTOTAL = formatNumber(r.subTotal, in.decimales);
+    out.TXTTOTAL = formatNumber(r.total, in.decimales);
     return out;
+}
+
+int decimalesEscritos(const QString& texto)
+{
+    const QString t = dotAsComma(texto.trimmed());
+    const int coma = t.lastIndexOf(QLatin1Char(','));
+    return coma < 0 ? 0 : int(t.size()) - coma - 1;
 }
 
 QStringList palabrasBusqueda(const QString& texto)

@@ -2,19 +2,16 @@
 #include "core/Currency.h"
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <QList>
 
 class QListWidget;
 
 namespace qv {
 
-// The arithmetic of the invoice line editor, apart from the window so that it can be checked by
-// itself. From the unit price, discount, bonus and quantity it gives the texts of the derived
-// boxes, in the order and with the roundings the editor uses: "formatted" texts are rounded to
-// `decimales` places (halves away from zero) with thousands points; "plain" texts are the value
-// as it converts, unrounded (the net unit price only: the line's subtotal and total are amounts
-// and are formatted). The window shows, adds and stores a line through this alone. The product's taxes come from the two callbacks (an amount with the
-// taxes added, an amount with them removed).
+// The texts of the invoice line editor's derived boxes, from the unit price, discount, bonus and
+// quantity, computed by the invoice line's one rule (core/RenglonFactura.h, the server's own):
+// "formatted" texts are rounded to `decimales` places with thousands points; the net unit price
+// is "plain", as it converts. The window shows, adds and stores a line through this alone.
 struct LineaEntrada {
     double precio = 0;    // P, the unit price before discount and bonus
     double descuento = 0; // D, percent
@@ -22,8 +19,7 @@ struct LineaEntrada {
     double cantidad = 1;  // Q
     bool ivaEnLinea = false; // the invoice type adds the taxes to net prices
     int decimales = 2;
-    std::function<Currency(Currency)> conImpuestos;
-    std::function<Currency(Currency)> sinImpuestos;
+    QList<Currency> tasas; // the product's taxes that the invoice type carries
 };
 
 struct LineaResultado {
@@ -39,6 +35,9 @@ struct LineaResultado {
 bool porcentajeValido(double porcentaje);
 
 LineaResultado calcularLinea(const LineaEntrada& in);
+
+// How many decimals a typed amount carries (the digits after its decimal comma; 0 without one).
+int decimalesEscritos(const QString& texto);
 
 // Words of the product name search: the text split at every "+", each part trimmed; an empty list
 // when it has four parts or more (no search then).

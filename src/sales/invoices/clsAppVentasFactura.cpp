@@ -1,4 +1,5 @@
 #include "sales/invoices/clsAppVentasFactura.h"
+#include "core/RenglonFactura.h"
 #include "sales/einvoicing/EmisionElectronica.h"
 
 #include <QRegularExpression>
@@ -514,19 +515,19 @@ void clsAppVentasFactura::cambiarLista(int intLista, int inttipodocArg, int intC
         getRentProductoByLista(id, intLista, precio, costo, recargo);
         const Currency precioU = precios[size_t(r)];
         put(rs, r, QStringLiteral("Precio U"), QVariant::fromValue(precioU));
-        Currency p = precioU - precioU * monto(get(rs, r, QStringLiteral("Dto."))) / Currency(100);
-        p = p - p * monto(get(rs, r, QStringLiteral("Bon."))) / Currency(100);
-        put(rs, r, QStringLiteral("PU C/Dto."), QVariant::fromValue(p));
-        put(rs, r, QStringLiteral("rfvPrecioSinIva"), QVariant::fromValue(p));
-        Currency conImp = p;
-        // With the taxes of the invoice's own type: a letter without VAT shows none.
-        put(rs, r, QStringLiteral("PU C/Imp"), QVariant::fromValue(getPrecioConImpProducto(inttipodocArg, id, conImp)));
+        // The line again by the invoice line's one rule, for the invoice's own letter and taxes.
         const double cantidad = CDbl(get(rs, r, QStringLiteral("Cantidad")));
-        const double sub = p.toDouble() * cantidad;
+        RenglonFacturaCifras c;
+        if (!cifrasRenglon(inttipodocArg, id, precioU, monto(get(rs, r, QStringLiteral("Dto."))),
+                           monto(get(rs, r, QStringLiteral("Bon."))), cantidad, &c))
+            throw Error(3021, QStringLiteral("El descuento y la bonificación deben estar entre 0 y 100"));
+        put(rs, r, QStringLiteral("PU C/Dto."), QVariant::fromValue(c.precioDtoBonIva));
+        put(rs, r, QStringLiteral("rfvPrecioSinIva"), QVariant::fromValue(c.neto));
+        put(rs, r, QStringLiteral("PU C/Imp"), QVariant::fromValue(c.precioUIva));
+        const double sub = c.subTotal.toDouble();
         put(rs, r, QStringLiteral("Sub. Total"), sub);
-        Currency total = Currency::fromDouble(sub);
-        put(rs, r, QStringLiteral("TOTAL"), QVariant::fromValue(getPrecioConImpProducto(inttipodocArg, id, total)));
-        put(rs, r, QStringLiteral("Impuestos"), getImpuestosXMLByProdID(id, inttipodocArg, Currency::fromDouble(sub)));
+        put(rs, r, QStringLiteral("TOTAL"), QVariant::fromValue(c.total));
+        put(rs, r, QStringLiteral("Impuestos"), getImpuestosXMLByProdID(id, inttipodocArg, c.subTotal));
         const double compra = cantidad * costo.toDouble();
         put(rs, r, QStringLiteral("PrecioCompra"), compra);
         dblMontoCompra += Currency::fromDouble(compra);
@@ -790,6 +791,31 @@ void clsAppVentasFactura::fijarImpuestoAutorizado(int impuestoId, Currency impor
     refrescarGrillas();
 }
 
+bool clsAppVentasFactura::cifrasRenglon(int tipoDoc, int intProductoId, Currency precio, Currency dto, Currency bon,
+                                        double cant, RenglonFacturaCifras* out)
+{
+    RenglonFacturaEntrada in;
+    in.precio = precio;
+    in.descuento = dto;
+    in.bonif = bon;
+    in.cantidad = Currency::fromDouble(cant);
+    for (double a : alicuotasProducto(intProductoId, tipoDoc)) in.tasas << Currency::fromDouble(a);
+    in.netoMasImpuestos = getIvaEnRenglonByTipoDoc(tipoDoc);
+    in.decimales = SessionSettings().CANT_DECIMALES;
+    return calcularRenglonFactura(in, out);
+}
+
+bool clsAppVentasFactura::addProductoCalculado(int intProductoId, const QString& strCod, Currency precio, Currency dto,
+                                               Currency bon, Currency comision, double cant, int IdRengNP, int intCliID,
+                                               int inttipodocArg, int intListaId, int prrvRenglonRemVentaId)
+{
+    RenglonFacturaCifras c;
+    if (!cifrasRenglon(inttipodocArg, intProductoId, precio, dto, bon, cant, &c)) return false;
+    addProducto(intProductoId, strCod, precio, dto, bon, c.precioDtoBonIva, c.precioUIva, comision, cant, c.subTotal, c.total,
+                c.neto, IdRengNP, intCliID, inttipodocArg, intListaId, prrvRenglonRemVentaId);
+    return true;
+}
+
 bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)
 {
     Recordset rs = CallProcedureRecordset(QStringLiteral("getVentasFacturaImprimeIvaEnRengById"), {tipoDoc});
@@ -1048,8 +1074,8 @@ QString clsAppVentasFactura::mensajeGuardar(int code)
     case -11: return QStringLiteral("ERROR EN LA CARGA DEL RENGLON DE FACTURA");
     case -12: return QStringLiteral("ERROR EN LA CARGA DEL IMPUESTO DEL RENGLO DE FACTURA");
     case -35: return QStringLiteral("No se puede guardar la factura: un renglón no cuadra (un precio o importe negativo, un "
-                                    "descuento o bonificación del 100 % o más, o un importe que no es la cantidad por el precio "
-                                    "con descuento y bonificación).");
+                                    "descuento o bonificación fuera de 0 a 100 %, o un precio, importe o impuesto que no es el "
+                                    "que dan su cantidad, precio, descuento, bonificación y alícuotas).");
     case -36: return QStringLiteral("No se puede guardar la factura: los totales no cuadran con sus renglones (subtotal, exento, "
                                     "impuestos, percepción, total o cuotas).");
     case kEnviadoAfipSinCae: return mensajeEnviadoAfipSinCae(1);
@@ -1142,10 +1168,14 @@ int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int in
     else in("RenglonesAcopioXML", adLongVarWChar, largo, strXMLRengFacAcopio);
 
     int code = 0;
+    QString motivo; // the figure the server found wrong, in its words
     try {
-        const QVariant r = MainFunctions().GetStoreProcedureRta(cmd);
+        Recordset rs = cmd.execute();
+        rs.MoveFirst();
+        const QVariant r = rs.RecordCount() > 0 ? rs.value(0) : QVariant();
         if (r.isNull()) throw Error(3021, QStringLiteral("El servidor no devolvió el resultado de la factura"));
         code = CLng(r);
+        if (rs.fieldIndex(QStringLiteral("Motivo")) >= 0) motivo = rs.value(QStringLiteral("Motivo")).toString();
     } catch (const DbError& e) {
         // Inside a transaction the program holds (order invoicing), a conflict or a lost session
         // belongs to runInTransaction: it runs the whole action again or reports the original.
@@ -1157,7 +1187,8 @@ int clsAppVentasFactura::guardar(const QString& procedure, int facturaId, int in
         return 0;
     }
     if (code < 0) {
-        MsgBox(mensajeGuardar(code), vbCritical);
+        MsgBox(motivo.isEmpty() ? mensajeGuardar(code) : mensajeGuardar(code) + QStringLiteral("\n") + motivo + QLatin1Char('.'),
+               vbCritical);
         return 0;
     }
     return code;

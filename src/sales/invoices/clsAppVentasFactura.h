@@ -17,6 +17,8 @@ class QWidget;
 
 namespace qv {
 
+struct RenglonFacturaCifras;
+
 class clsAppClientesClientes;
 class clsAppVentasCobros;
 
@@ -111,6 +113,15 @@ public:
                      Currency TXTPRECIODTOBONIVA, Currency TXTPRECIOUIVA, Currency COMISION, double txtCant,
                      Currency TXTSUBTOTAL, Currency TXTTOTAL, Currency prfvPrecioSinIva, int IdRengNP = 0,
                      int intCliID = 0, int inttipodocArg = 0, int intListaId = 0, int prrvRenglonRemVentaId = 0);
+    // A line's figures by the invoice line's one rule (core/RenglonFactura.h, the server's own) for
+    // the letter `tipoDoc` and the product's taxes it carries; false for a discount or bonus
+    // outside 0 to 100 %.
+    bool cifrasRenglon(int tipoDoc, int intProductoId, Currency precio, Currency dto, Currency bon, double cant,
+                       RenglonFacturaCifras* out);
+    // addProducto of a line so priced: what every road without a line editor of its own adds.
+    bool addProductoCalculado(int intProductoId, const QString& strCod, Currency precio, Currency dto, Currency bon,
+                              Currency comision, double cant, int IdRengNP, int intCliID, int inttipodocArg,
+                              int intListaId = 0, int prrvRenglonRemVentaId = 0);
     // --- Lines added in bulk (invoicing of delivery notes to be invoiced): while set, addProducto
     // only appends the line, reading each product's price, name and taxes once however many
     // lines carry it; recalcularTodo then computes charges, taxes, perception and totals once,

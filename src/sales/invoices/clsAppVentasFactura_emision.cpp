@@ -63,6 +63,7 @@ QString clsAppVentasFactura::mensajeNroFactura(int code)
     case -10: return pre + QStringLiteral("Nota de crédito anulada durante la carga del cobro");
     case -11: return pre + QStringLiteral("Factura anulada durante la carga del cobro");
     case -12: return pre + QStringLiteral("Nota de debito anulada durante la carga del cobro");
+    case -13: return pre + QStringLiteral("la factura está retenida o sin autorizar: su cuota no se cobra hasta que se autorice");
     case -14: return pre + QStringLiteral("Erro no especificado, vuelva a intentar esta operación");
     case -15: return pre + QStringLiteral("Cuota cancelada por otro usuario durante la carga del cobro");
     // Refusals of the number itself; nothing was stored.

@@ -24,6 +24,7 @@
 #include "customers/clsAppClientesClientes.h"
 #include "login/clsUsuario.h"
 #include "reports/frmAppObservacion.h"
+#include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/LineaFactura.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "sales/stockpile/StockpileCommon.h"
@@ -590,7 +591,23 @@ void frmVentasCargarFactura::tomarProductoDeLista()
 void frmVentasCargarFactura::precioLostFocus()
 {
     MainFunctions().setTxtNumber_LostFocus(ui->TXTPRECIOU);
+    if (!precioAlCentavo()) return;
     if (m_productoId > 0) calcularRenglon();
+}
+
+// The invoice keeps its prices to its decimals ("CANT_DECIMALES"): the net price is rounded to
+// them before it is multiplied, so a price typed with more (33,333) would be shown, stored and
+// printed as another (3 x 33,33 = 99,99, not 100,00). Refused in words, the box keeping what was
+// typed, selected, and no line computed with it.
+bool frmVentasCargarFactura::precioAlCentavo()
+{
+    const int dec = SessionSettings().CANT_DECIMALES;
+    if (decimalesEscritos(ui->TXTPRECIOU->text()) <= dec) return true;
+    MsgBox(QStringLiteral("El precio unitario admite hasta %1 decimales: la factura guarda cada precio con %1 decimales.").arg(dec),
+           vbInformation);
+    ui->TXTPRECIOU->setFocus();
+    ui->TXTPRECIOU->selectAll();
+    return false;
 }
 
 void frmVentasCargarFactura::calcularRenglon()
@@ -607,9 +624,7 @@ void frmVentasCargarFactura::calcularRenglon()
     in.cantidad = leer(ui->TXTCANT);
     in.ivaEnLinea = m_factura->fvtIvaEnFactura;
     in.decimales = SessionSettings().CANT_DECIMALES;
-    const int tipo = tipoDoc(), prod = m_productoId;
-    in.conImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioConImpProducto(tipo, prod, c); };
-    in.sinImpuestos = [this, tipo, prod](Currency c) { return m_factura->getPrecioCostoProducto(tipo, prod, c); };
+    for (double a : alicuotasProducto(m_productoId, tipoDoc())) in.tasas << Currency::fromDouble(a);
     const LineaResultado r = calcularLinea(in);
     ui->rfvPrecioSinIva->setText(r.rfvPrecioSinIva);
     ui->TXTPRECIOUIVA->setText(r.TXTPRECIOUIVA);
@@ -643,6 +658,7 @@ void frmVentasCargarFactura::agregarRenglon()
         ui->TXTPRECIOU->setFocus();
         return;
     }
+    if (!precioAlCentavo()) return;
     if (clsAppStockProducto::refuseWithoutTaxes(m_productoId, ui->txtProd->text())) return;
     // The line is what its quantity, price, discount and bonus give now, through the editor's one
     // computation: a box changed since its leave step ran (a refused entry put back, a key typed
@@ -1032,14 +1048,11 @@ void frmVentasCargarFactura::armarFacturaAcopio(clsAppVentasFactura& tmp)
     // Built as every invoice without its window is: the type's taxes, the ticked fixed charges and
     // the customer's perception, so that a stockpile invoice charges what the other roads charge.
     const Currency sinIva = cur(ui->txtImpAcoSinIva->text());
-    const double alic = ui->cboIvaAcopio->currentIndex() < 0
-                            ? 0
-                            : m_factura->getAlicByImpId(MainFunctions().GetCboValor(ui->cboIvaAcopio)).toDouble();
-    const Currency conIva = Currency::fromDouble(roundAmount(sinIva.toDouble() + sinIva.toDouble() * alic / 100, 2));
     tmp.iniciarSinVentana(tipoDoc(), m_clienteId, ui->lst);
     tmp.fvtIvaEnFactura = m_factura->fvtIvaEnFactura;
-    tmp.addProducto(1, QString(), sinIva, Currency(), Currency(), conIva, sinIva, Currency(), 1.0, sinIva, conIva, sinIva, 0,
-                    m_clienteId, tipoDoc(), MainFunctions().GetCboValor(ui->cboLista), 0);
+    // Priced as every invoice line is: the server computes it so.
+    tmp.addProductoCalculado(1, QString(), sinIva, Currency(), Currency(), Currency(), 1.0, 0, m_clienteId, tipoDoc(),
+                             MainFunctions().GetCboValor(ui->cboLista), 0);
 }
 
 void frmVentasCargarFactura::guardarAcopio(bool imprimir)

@@ -94,6 +94,7 @@ private:
     void mostrarStock();
     void precioLostFocus();
     void calcularRenglon();
+    bool precioAlCentavo();
     void agregarRenglon();
     void limpiarEditor();
     void editarRenglon();

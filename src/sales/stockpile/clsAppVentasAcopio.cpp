@@ -565,13 +565,11 @@ int clsAppVentasAcopio::emitirFacturaAcopio(int pcliClienteId, int ptpfTipoFactu
     const Recordset lineas = filtrada(*rsProductos, kRemito);
     for (int r = 0; r < lineas.RecordCount(); ++r) {
         const int prod = CLng(get(lineas, r, QStringLiteral("ProductoID")));
-        const Currency unit = getPrecioCostoProducto(ptpfTipoFacturaId, prod, CCur(get(lineas, r, QStringLiteral("Precio"))));
-        Currency monto;
-        parseAmount(CStr(get(lineas, r, kImp)), &monto);
-        monto = getPrecioCostoProducto(ptpfTipoFacturaId, prod, monto);
-        fac.addProducto(prod, CStr(get(lineas, r, QStringLiteral("Cod"))), unit, Currency(), Currency(), unit, unit, Currency(),
-                        CCur(get(lineas, r, kRemito)).toDouble(), monto, monto, unit, 0, pcliClienteId, ptpfTipoFacturaId,
-                        pcloCatalogoId, 0);
+        // The unit price without its taxes, to the cent, then the line by the invoice line's rule.
+        const Currency unit =
+            roundAmount(getPrecioCostoProducto(ptpfTipoFacturaId, prod, CCur(get(lineas, r, QStringLiteral("Precio")))), 2);
+        fac.addProductoCalculado(prod, CStr(get(lineas, r, QStringLiteral("Cod"))), unit, Currency(), Currency(), Currency(),
+                                 CCur(get(lineas, r, kRemito)).toDouble(), 0, pcliClienteId, ptpfTipoFacturaId, pcloCatalogoId, 0);
     }
     // The customer owes the whole invoice; the note carries the goods' amount, which the paid
     // stockpile covers (its perception is charged now and stays owed: addVentaFacturaAcopioCobrada).

@@ -245,7 +245,8 @@ TEST(CobrosMensajes, SaveCodesReadAsTheUserSeesThem)
     } cases[] = {
         {-2, QStringLiteral("Error al cargar el cobro: se modificó el importe a cobrar"), {}},
         {-10, QStringLiteral("Error al cargar el cobro: Nota de crédito anulada durante la carga del cobro"), {}},
-        {-13, atencion, QStringLiteral("Error al cargar el cobro: -13")},
+        {-13, QStringLiteral("Error al cargar el cobro: la factura está retenida o sin autorizar: su cuota no se cobra hasta que "
+                             "se autorice"), {}},
         {-14, QStringLiteral("Error al cargar el cobro: Erro no especificado, vuelva a intentar esta operación"), {}},
         {-15, QStringLiteral("Error al cargar el cobro: Cuota cancelada por otro usuario durante la carga del cobro"), {}},
         {-16, atencion, QStringLiteral("Error al cargar el cobro: -16")},
@@ -368,6 +369,19 @@ TEST_F(Cobros, TheServerRefusesWhatTheLinesCannotPay)
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT COUNT(*) FROM vel_cobro WHERE cliClienteId = ?"), {cli}).toInt(), 0);
     EXPECT_EQ(adminScalar(QStringLiteral("SELECT recMontoCancelado FROM vel_recibo WHERE recReciboId = ?"), {rec}).toString(),
               QStringLiteral("0.0000"));
+
+    // An invoice held by the credit check, held for authorisation or rejected is no debt yet: its
+    // instalment is refused in words and nothing is paid; once authorised it is collected.
+    const QString diez = QStringLiteral("<ROOT>") + linea.arg(1).arg(10).arg(QString()) + QStringLiteral("</ROOT>");
+    for (const char* retencion : {"fvsFacturaVentaEstadoId = 1", "fvtAutorizar = 1", "fvsFacturaVentaEstadoId = 3"}) {
+        adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 0, fvtAutorizar = 0, %1 "
+                                 "WHERE fvtFacturaVentaId = ?").arg(QLatin1String(retencion)), {fac});
+        EXPECT_EQ(call(cuotas.arg(fac).arg(10).arg(cuota), sinRecibo, diez, world.caja), -13) << retencion;
+        EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getCuotasPendientesCobro"), {cli, 1}).RecordCount(), 0) << retencion;
+    }
+    EXPECT_EQ(pagado(cuota), QStringLiteral("0.0000"));
+    adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvsFacturaVentaEstadoId = 2, fvtAutorizar = 0 WHERE fvtFacturaVentaId = ?"), {fac});
+    EXPECT_EQ(CallProcedureRecordset(QStringLiteral("getCuotasPendientesCobro"), {cli, 1}).RecordCount(), 1);
 
     // Annulled invoice, then without the right.
     adminExec(QStringLiteral("UPDATE vel_facturaventa SET fvtAnulada = 1 WHERE fvtFacturaVentaId = ?"), {fac});

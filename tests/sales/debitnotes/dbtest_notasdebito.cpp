@@ -95,16 +95,22 @@ TEST_F(NotasDebito, GuardaLineaImpuestosChequesYCuota)
     EXPECT_EQ(scalar(QStringLiteral("SELECT mndMotivoId FROM vel_notadebitoventa WHERE ndvNotaDebitoId = ?"), {id}).toInt(), 1);
 }
 
-// The server stores the note's taxes, tax and total as the sum of its rows worked out to the cent,
-// whatever tax and total it is sent: a caller that rounded 105,12495 twice (105,13) stores 105,12,
-// and the amount not taxed (its total beyond its subtotal and tax, 50 here) is kept.
+// The server computes the note's taxes to the cent (10,5 % of 1.001,19 is 105,12495: 105,12) and
+// stores what it was sent only when it is that: a caller that rounded twice (105,13) is refused,
+// nothing stored; the amount not taxed (its total beyond its subtotal and tax, 50 here) is kept.
 TEST_F(NotasDebito, ElIvaYElTotalSonLaSumaDeSusRenglones)
 {
     clsAppVentasNotaDeDebito nd;
-    const int id = nd.addNotaDebito(QDate(2026, 12, 1), cliente, 1, 1, QStringLiteral("<ROOT></ROOT>"), 1001.19, 0, 0, 0,
-                                    Currency::fromString(QStringLiteral("1001.19")), Currency::fromString(QStringLiteral("10.5")),
-                                    Currency::fromString(QStringLiteral("1156.32")), Currency::fromString(QStringLiteral("105.13")),
-                                    QStringLiteral("Intereses"), clsAppVentasNotaDeDebito::impuestosXml({2}));
+    auto guardar = [&](const char* iva, const char* total) {
+        return nd.addNotaDebito(QDate(2026, 12, 1), cliente, 1, 1, QStringLiteral("<ROOT></ROOT>"), 1001.19, 0, 0, 0,
+                                Currency::fromString(QStringLiteral("1001.19")), Currency::fromString(QStringLiteral("10.5")),
+                                Currency::fromString(QString::fromLatin1(total)), Currency::fromString(QString::fromLatin1(iva)),
+                                QStringLiteral("Intereses"), clsAppVentasNotaDeDebito::impuestosXml({2}));
+    };
+    EXPECT_EQ(guardar("105.13", "1156.32"), 0);
+    EXPECT_EQ(nd.ultimoCodigo, -36);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vel_notadebitoventa")).toInt(), 0);
+    const int id = guardar("105.12", "1156.31");
     ASSERT_GT(id, 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(n.ndvSubTotal, '|', n.ndvTotalIva, '|', n.ndvTotal, '|', i.imdTotal, '|', c.cuvMonto) "
                                     "FROM vel_notadebitoventa n JOIN vel_notadebitoimpuesto i ON i.ndvNotaDebitoId = n.ndvNotaDebitoId "

@@ -685,8 +685,9 @@ TEST_F(Remitos, TheCustomersPerceptionIsChargedOnEveryInvoiceTheNoteIssues)
         EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtTotal FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total)) << k.modo;
         EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT SUM(cuvMonto) FROM vel_cuotasventa WHERE fvtFacturaVentaId = ?"), {id})), C(k.total)) << k.modo;
     }
-    // Below the minimum nothing is perceived.
+    // Below the minimum nothing is perceived: the system parameter, as the session reads it at start-up.
     SessionSettings().MONTO_MIN_PERCEP = C("5000");
+    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_parametros SET parValor = '5000' WHERE parNombre = 'MONTO_MIN_PERCEP'"));
     {
         const int a = orden({{1, 10, 0, 100}});
         Ventana v;
@@ -698,5 +699,6 @@ TEST_F(Remitos, TheCustomersPerceptionIsChargedOnEveryInvoiceTheNoteIssues)
         EXPECT_EQ(CCur(scalar(QStringLiteral("SELECT fvtPercepImporte FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {facturasDesde(desde).at(0)})), Currency());
     }
     SessionSettings().MONTO_MIN_PERCEP = minimo;
+    TestDb::admin().executeStatement(QStringLiteral("UPDATE vel_parametros SET parValor = '0' WHERE parNombre = 'MONTO_MIN_PERCEP'"));
     exec(QStringLiteral("UPDATE vel_clientes SET cliAlicPercep = 0 WHERE cliClienteId = ?"), {kCliente});
 }

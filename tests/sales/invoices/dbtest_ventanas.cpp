@@ -1113,7 +1113,7 @@ TEST_F(Ventanas, TheLinesGridShowsAmountsInAmountFormAtTheRight)
     const struct {
         const char* columna;
         const char* texto;
-    } casos[] = {{"Precio U", "90,00"}, {"PU C/Imp", "108,90"}, {"PU C/Dto.", "90,00"}, {"Bon.", "0,00"},
+    } casos[] = {{"Precio U", "90,00"}, {"PU C/Imp", "108,90"}, {"PU C/Dto.", "108,90"}, {"Bon.", "0,00"},
                  {"Sub. Total", "135,00"}, {"TOTAL", "163,35"}, {"Cantidad", "1,5"}, {"Dto.", "0,00"}};
     for (const auto& k : casos) {
         const auto [texto, alineacion] = celda(k.columna);
@@ -1258,7 +1258,7 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
 {
     const qvtest::ShippedReports shipped;
     ejecutar(QStringLiteral("UPDATE vel_clientes SET cvtCondicionVentaId = 2 WHERE cliClienteId = 2"));
-    auto guardar = [&](int tipo, Currency precioConDto, Currency total) {
+    auto guardar = [&](int tipo) {
         clsAppVentasFactura f;
         f.IniciaProductosRS();
         f.IniciaImpuestosRS();
@@ -1267,15 +1267,18 @@ TEST_F(Ventanas, PrintedLinesShowThePriceChargedAndTheFormOfPayment)
         f.tpfTipoFacturaId = tipo;
         f.inttipodoc = tipo;
         f.setGrillaImpuestosFactura(tipo);
-        f.addProducto(1, QStringLiteral("ZZ1"), Currency(200), Currency(5), Currency(), precioConDto, total / Currency(2), Currency(), 2,
-                      Currency(380), total, Currency(190), 0, 2, tipo, 1, 0);
+        EXPECT_TRUE(f.addProductoCalculado(1, QStringLiteral("ZZ1"), Currency(200), Currency(5), Currency(), Currency(), 2, 0, 2, tipo, 1));
         QString cuotas, acopio;
         return f.addFactura(2, QDate::currentDate(), 1, tipo, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(), 0,
                             QStringLiteral("pedido"), 0, 1, acopio, 1, cuotas, 1, f.getXMLRenglonCargoFijo(), QString(), QString(),
                             0, 0);
     };
-    const int a = guardar(1, Currency(190), Currency::fromString(QStringLiteral("459.80")));
-    const int x = guardar(4, Currency(190), Currency(380));
+    const int a = guardar(1);
+    const int x = guardar(4);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM vel_renglonfacventa WHERE fvtFacturaVentaId IN (?, ?) AND rfvSubTotal = 380 "
+                                    "AND rfvTotal = IF(fvtFacturaVentaId = ?, 459.80, 380)"),
+                     {a, x, a}),
+              2);
     ASSERT_GT(a, 0);
     ASSERT_GT(x, 0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT cvtCondicionVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId = ?"), {a}), 2);
@@ -1757,4 +1760,43 @@ TEST_F(Busqueda, InvoiceReportsOpenForAStoredInvoice)
     ejecutar(QStringLiteral("UPDATE vel_facturaventa SET fvtTipoAcopio = ? WHERE fvtFacturaVentaId = ?"), {tipoAcopio, a2});
 }
 
+} // namespace
+
+namespace {
+// A unit price typed with more decimals than the invoice keeps ("33,333") would be rounded before
+// it is multiplied (3 x 33,33 = 99,99, not 100,00): the box refuses it in words, keeping what was
+// typed, and "Agregar" adds nothing with it; a price to the cent is shown, stored and printed as
+// one computation.
+TEST_F(Ventanas, APriceBeyondTheInvoicesDecimalsIsRefusedAndTheLineIsItsQuantityTimesItsPrice)
+{
+    const qvtest::ShippedReports shipped;
+    auto w = ventana();
+    cabecera(w.get());
+    escribir(w.get(), "txtCod", QStringLiteral("ZZ1"));
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTCANT"), QStringLiteral("3"));
+    messages->shown.clear();
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTPRECIOU"), QStringLiteral("33,333"));
+    ASSERT_FALSE(messages->shown.empty());
+    EXPECT_EQ(messages->shown.back().text,
+              QStringLiteral("El precio unitario admite hasta 2 decimales: la factura guarda cada precio con 2 decimales."));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTPRECIOU")->text(), QStringLiteral("33,333"));
+    click(w.get(), "cmdAgrContac");
+    EXPECT_EQ(w->factura()->getProductosCount(), 0);
+
+    qvtest::typeIntoBox(c<QLineEdit>(w.get(), "TXTPRECIOU"), QStringLiteral("33,33"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTSUBTOTAL")->text(), QStringLiteral("99,99"));
+    EXPECT_EQ(c<QLineEdit>(w.get(), "TXTTOTAL")->text(), QStringLiteral("120,99"));
+    click(w.get(), "cmdAgrContac");
+    ASSERT_EQ(w->factura()->getProductosCount(), 1);
+    EXPECT_EQ(c<QLineEdit>(w.get(), "txtTotalTOTAL")->text(), QStringLiteral("120,99"));
+    elegir(w.get(), "cboFormaPago", 2);
+    click(w.get(), "cmdGuardar");
+    const int id = ultimaFactura();
+    ASSERT_GT(id, 0) << textos(*messages).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CONCAT(rfvPrecioUnitario, '|', rfvPrecioSinIva, '|', rfvSubTotal, '|', rfvTotal) "
+                                    "FROM vel_renglonfacventa WHERE fvtFacturaVentaId = ?"), {id}).toString(),
+              QStringLiteral("33.3300|33.3300|99.9900|120.9900"));
+    const QString t = qvtest::shippedReportText(QStringLiteral("rptVentasFactura.rpt"), {{QStringLiteral("intPedidoId"), id}});
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\b3\\s+33,33\\s+99,99")))) << t.toStdString();
+}
 } // namespace

@@ -21,8 +21,7 @@ LineaEntrada linea(double p, double d, double b, double q, bool iva, double alic
     in.cantidad = q;
     in.ivaEnLinea = iva;
     in.decimales = 2;
-    in.conImpuestos = [alic](Currency c) { return Currency::fromDouble(c.toDouble() * (1 + alic / 100)); };
-    in.sinImpuestos = [alic](Currency c) { return Currency::fromDouble(c.toDouble() / (1 + alic / 100)); };
+    in.tasas = {Currency::fromDouble(alic)};
     return in;
 }
 

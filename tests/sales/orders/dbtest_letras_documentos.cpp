@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -104,11 +105,26 @@ protected:
         SessionSettings().DefaultDeposit = 1;
         SessionSettings().MONTO_MIN_PERCEP = Currency();
     }
+    // The load's invoice A; under a letter without taxes (C) its lines are their net amounts,
+    // with no tax rows, as that letter's invoice states them.
     static int guardarFactura(int tipo)
     {
         QVariantList a = s_factura.argumentos(QStringLiteral("letras"));
         a[0] = kInscripto;
         a[6] = tipo;
+        if (tipo != kTipoA) {
+            QString l = a[2].toString();
+            for (const char* campo : {"PrecioUConDto", "PrecioUConImp", "Total"})
+                l.replace(QRegularExpression(QStringLiteral("<%1><!\\[CDATA\\[[^\\]]*\\]\\]></%1>").arg(QLatin1String(campo))),
+                          QStringLiteral("<%1><![CDATA[100]]></%1>").arg(QLatin1String(campo)));
+            l.replace(QRegularExpression(QStringLiteral("<Impuestos><!\\[CDATA\\[.*?\\]\\]></Impuestos>")),
+                      QStringLiteral("<Impuestos><![CDATA[<Impuestos/>]]></Impuestos>"));
+            a[2] = l;
+            a[4] = QStringLiteral("<ROOT></ROOT>");
+            a[20] = 0.0;
+            a[22] = s_factura.subtotal + s_factura.exento;
+            a[14] = QStringLiteral("<ROOT><File CuotaID=\"1\" FechaVto=\"20250310\" Monto=\"%1\"/></ROOT>").arg(a[22].toDouble());
+        }
         return resultado(QStringLiteral("addVentaFacturaVenta"), a);
     }
     static int cuenta(const char* tabla)

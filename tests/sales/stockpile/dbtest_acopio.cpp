@@ -119,7 +119,7 @@ TEST_F(Acopio, KindsOneAndTwoDeliverTheInvoiceLinesAndMoveStockOnce)
     fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
     fac.setGrillaImpuestosFactura(1);
-    fac.addProducto(1, QStringLiteral("ZZ0001"), C("100"), C("0"), C("0"), C("100"), C("121"), C("0"), 10, C("1000"), C("1210"),
+    fac.addProducto(1, QStringLiteral("ZZ0001"), C("100"), C("0"), C("0"), C("121"), C("121"), C("0"), 10, C("1000"), C("1210"),
                     C("100"), 0, kCliente, 1, 1, 0);
     QString acopio, cuotas;
     const int id = fac.addFactura(kCliente, QDate::currentDate(), 1, 1, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(),
@@ -141,7 +141,7 @@ TEST_F(Acopio, KindsOneAndTwoDeliverTheInvoiceLinesAndMoveStockOnce)
     // What was delivered is read back; the line may still deliver 4, not 5 (the server checks too).
     clsAppVentasAcopio o2;
     cargar(o2, id, {{0, "5"}});
-    EXPECT_EQ(o2.curRemitidoTotal, C("600"));
+    EXPECT_EQ(o2.curRemitidoTotal, C("726")); // 6 at the line's price with VAT, 121
     EXPECT_EQ(entregar(o2, id), clsAppVentasAcopio::CantidadMayor);
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("No puede ingresar una cantidad mayor a la ingresada en el acopio"));
     EXPECT_EQ(stock(1), C("94"));
@@ -334,7 +334,7 @@ TEST_F(Acopio, ADeliveryAgainstAnInvoiceReplacesItsUnprintedNote)
     fac.IniciaCargosFijosRS();
     fac.IniciaGrillaDetalleRemitoRS();
     fac.setGrillaImpuestosFactura(1);
-    fac.addProducto(1, QStringLiteral("ZZ0001"), C("100"), C("0"), C("0"), C("100"), C("121"), C("0"), 5, C("500"), C("605"), C("100"),
+    fac.addProducto(1, QStringLiteral("ZZ0001"), C("100"), C("0"), C("0"), C("121"), C("121"), C("0"), 5, C("500"), C("605"), C("100"),
                     0, kCliente, 1, 1, 0);
     QString acopio, cuotas;
     const int id = fac.addFactura(kCliente, QDate::currentDate(), 1, 1, Currency(), 1, 1, 1, 1, 0, Currency(), Currency(), QString(),
