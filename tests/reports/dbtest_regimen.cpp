@@ -182,9 +182,8 @@ protected:
         f.setGrillaOtrosCargosFactura(tipo, &cargos);
         f.fvtPercepAlic = Currency::fromDouble(percep);
         for (const auto& [prod, precio] : lineas) {
-            const Currency p = Currency::fromDouble(precio);
-            f.addProducto(prod, QStringLiteral("RG%1").arg(prod), p, Currency(), Currency(), p, p, Currency(), 1, p, p, p, 0, cliente,
-                          tipo, 1, 0);
+            EXPECT_TRUE(f.addProductoCalculado(prod, QStringLiteral("RG%1").arg(prod), Currency::fromDouble(precio), Currency(),
+                                               Currency(), Currency(), 1, 0, cliente, tipo, 1));
         }
         QString cuotas = f.getCuotasXMLRs(Currency::fromDouble(f.fvtTotal));
         QString acopio;
