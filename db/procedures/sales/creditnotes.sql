@@ -331,6 +331,11 @@ proc: BEGIN
   DECLARE vPropia TINYINT DEFAULT (@@in_transaction = 0);
   DECLARE vId, vFactura, vCodigo INT;
   DECLARE vDto, vBon, vComision DECIMAL(19,4) DEFAULT 0;
+  -- A voucher the agency authorised, brought in by its import (its concept, for a caller with the
+  -- import's right), states each VAT row as the agency authorised it: its base and rate are still
+  -- checked, its amount taken as stated, as the invoice's and the debit note's imports take theirs.
+  DECLARE vAutorizado TINYINT DEFAULT IFNULL(pncvConcepto, '') = 'NC IMPORTADA DE AFIP'
+                                      AND fnSesionTieneMenu('mnFacturaVentaDocumentoAutorizado');
   -- Conflicts are not refusals of the note: they reach the program, which runs the save again.
   DECLARE EXIT HANDLER FOR 1213, 1205 BEGIN ROLLBACK; RESIGNAL; END;
   -- A bulk insert that loses a deadlock while it waits for the table's auto-increment lock gets
@@ -485,8 +490,8 @@ proc: BEGIN
     FROM tmpNcLineas l LEFT JOIN vel_renglonfacventa r ON r.rfvRenglonFacVentaId = l.lnReng;
   SELECT IFNULL(SUM(IFNULL(fnXmlDecimal(xfXml, 'pTotal'), 0)), 0),
          SUM(fnXmlDecimal(xfXml, 'pTotal') IS NULL OR fnXmlDecimal(xfXml, 'pBase') IS NULL
-             OR fnXmlDecimal(xfXml, 'pTotal') <> fnPorcentajeAlCentavo(fnXmlDecimal(xfXml, 'pBase'),
-                                                                       fnXmlDecimal(xfXml, 'pAlicuota'))
+             OR (NOT vAutorizado AND fnXmlDecimal(xfXml, 'pTotal') <> fnPorcentajeAlCentavo(fnXmlDecimal(xfXml, 'pBase'),
+                                                                                            fnXmlDecimal(xfXml, 'pAlicuota')))
              OR IFNULL(fnXmlDecimal(xfXml, 'pAlicuota'), -1) <> IFNULL((SELECT i.impAlicuota FROM vel_impuestos i
                                                                       WHERE i.impImpuestoId = fnXmlEntero(xfXml, 'pID')), -2))
     INTO @qvNcIva, @qvNcFilasMal
