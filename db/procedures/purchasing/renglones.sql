@@ -41,11 +41,12 @@ BEGIN
   RETURN vNeto;
 END$$
 
--- The line's amount: its quantity times its net price, rounded once to the cent.
+-- The line's amount: its quantity times its net price, rounded once to the cent (the one rule of
+-- every document's line amount, shared/renglones_con_iva.sql).
 CREATE OR REPLACE FUNCTION fnCompraImporteRenglon(pCantidad DECIMAL(19,4), pNeto DECIMAL(19,4)) RETURNS DECIMAL(19,4)
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
-  RETURN ROUND(IFNULL(pCantidad, 0) * IFNULL(pNeto, 0), 2);
+  RETURN fnConIvaSubTotal(pCantidad, pNeto);
 END$$
 
 -- Whether a line states exactly what its chain gives: its net price pNeto and its amount
