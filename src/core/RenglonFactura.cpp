@@ -1,6 +1,7 @@
 #include "core/RenglonFactura.h"
 
 #include "core/Percent.h"
+#include "core/RenglonCadena.h"
 
 #include <algorithm>
 
@@ -60,9 +61,12 @@ Currency renglonSinImpuestos(Currency importe, const QList<Currency>& tasas, int
 bool calcularRenglonFactura(const RenglonFacturaEntrada& in, RenglonFacturaCifras* out)
 {
     if (in.descuento >= Cien || in.bonif >= Cien || in.descuento < Currency() || in.bonif < Currency()) return false;
+    if (in.recargo && *in.recargo < Currency()) return false;
     const int dec = in.decimales;
     RenglonFacturaCifras r;
-    r.neto = renglonNeto(renglonPrecioPesos(in.precio, in.cotizacion), in.descuento, in.bonif, dec);
+    const Currency pesos = renglonPrecioPesos(in.precio, in.cotizacion);
+    r.neto = in.recargo ? RenglonCadena::neto(pesos, in.descuento, in.bonif, *in.recargo)
+                        : renglonNeto(pesos, in.descuento, in.bonif, dec);
     r.precioDtoBonIva = renglonConImpuestos(r.neto, in.tasas, dec);
     if (in.netoMasImpuestos) {
         r.precioUIva = r.precioDtoBonIva;

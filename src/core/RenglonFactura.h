@@ -3,6 +3,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace qv {
 
 // The sales invoice's line as the invoice rounds it, step for step the server's
@@ -24,6 +26,9 @@ struct RenglonFacturaEntrada {
     QList<Currency> tasas;      // the rates of the line's taxes (those of the product that the letter carries)
     bool netoMasImpuestos = false; // the letter adds the taxes to net prices
     int decimales = 2;
+    // A line of a note to be invoiced: its net price is the note's chain with its surcharge
+    // (core/RenglonCadena.h, to the cent); every figure after the net follows the letter as above.
+    std::optional<Currency> recargo;
 };
 
 struct RenglonFacturaCifras {
@@ -34,7 +39,8 @@ struct RenglonFacturaCifras {
     Currency total;           // "TOTAL"
 };
 
-// False (nothing computed) for a discount or bonus of 100 % or more, or below 0.
+// False (nothing computed) for a discount or bonus of 100 % or more, or below 0, or a surcharge
+// below 0.
 bool calcularRenglonFactura(const RenglonFacturaEntrada& in, RenglonFacturaCifras* out);
 
 // The steps, for the callers that need one alone.

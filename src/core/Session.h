@@ -19,7 +19,7 @@ SessionIdentity& CurrentSession();
 // parameter's name.
 struct SessionSettingsType {
     bool CODIGO_MANUAL = false;
-    int CANT_DECIMALES = 0;
+    int CANT_DECIMALES = 2; // as the server's fnImporteDecimales: 2 unless the parameter is 0 to 4
     int MaxInvoiceLines = 0;
     int DefaultDeposit = 0;
     int DefaultCashBox = 0;

@@ -164,7 +164,12 @@ void frmMain::loadSession()
     auto yesNo = [&](const char* name) { return CDbl(f.getValorParametro(QString::fromLatin1(name))) != 0; };
 
     s.CODIGO_MANUAL = yesNo("CODIGO_MANUAL");
-    s.CANT_DECIMALES = number("CANT_DECIMALES");
+    // The amount decimals as the server reads them (fnImporteDecimales): 0 to 4, otherwise 2.
+    {
+        bool ok = false;
+        const int d = trimmed("CANT_DECIMALES").toInt(&ok);
+        s.CANT_DECIMALES = ok && d >= 0 && d <= 4 && trimmed("CANT_DECIMALES").size() == 1 ? d : 2;
+    }
     s.MaxInvoiceLines = f.getCantRengFactura();
     s.DefaultDeposit = f.getGetDepositoByUser();
     s.DefaultCashBox = f.getGetCajaByUser();

@@ -31,6 +31,7 @@ struct Caso {
     const char* puImp;
     const char* sub;
     const char* total;
+    const char* recargo = nullptr; // a line of a note to be invoiced: the note's surcharge
 };
 
 TEST(RenglonFactura, ProgramAndServerComputeEveryLineAlike)
@@ -61,6 +62,15 @@ TEST(RenglonFactura, ProgramAndServerComputeEveryLineAlike)
         // Halves away from zero at every step.
         {"A mitades", "0.25", "0", "50", "0", "1", {"10.5"}, true, "0.13", "0.14", "0.14", "0.13", "0.14"},
         {"A 10.000 x 0,10", "0.10", "0", "0", "0", "10000", {"21"}, true, "0.10", "0.12", "0.12", "1000.00", "1210.00"},
+        // A note to be invoiced: its chain, 100 - 10 % - 5 % + 5 % is 90,00, 85,50, 89,78; the
+        // letter's rule from there (B's "PU C/Imp" worked back without the surcharge).
+        {"A nota con recargo", "100", "0", "10", "5", "3", {"21"}, true, "89.78", "108.63", "108.63", "269.34", "325.90", "5"},
+        {"B nota con recargo", "100", "0", "10", "5", "3", {"21"}, false, "89.78", "108.63", "127.06", "269.33", "325.89", "5"},
+        {"X nota con recargo", "33.33", "0", "0", "0", "2.5", {}, false, "34.00", "34.00", "34.00", "85.00", "85.00", "2"},
+        // Without a surcharge the note's chain still takes the bonus to four decimals first: 1,00
+        // less 0,5005 % is 1,00 (0,9950), where the invoice's own rule gives 0,99.
+        {"A nota sin recargo", "1", "0", "0", "0.5005", "1", {"21"}, true, "1.00", "1.21", "1.21", "1.00", "1.21", "0"},
+        {"A sin nota", "1", "0", "0", "0.5005", "1", {"21"}, true, "0.99", "1.20", "1.20", "0.99", "1.20"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -77,15 +87,18 @@ TEST(RenglonFactura, ProgramAndServerComputeEveryLineAlike)
         }
         in.netoMasImpuestos = k.netos;
         in.decimales = 2;
+        if (k.recargo) in.recargo = c(k.recargo);
         RenglonFacturaCifras p;
         ASSERT_TRUE(calcularRenglonFactura(in, &p));
         const QList<Currency> programa = {p.neto, p.precioDtoBonIva, p.precioUIva, p.subTotal, p.total};
         const QList<Currency> esperado = {c(k.neto), c(k.puDto), c(k.puImp), c(k.sub), c(k.total)};
         EXPECT_EQ(programa, esperado);
-        const Recordset rs = TestDb::admin().callRecordset(
-            QStringLiteral("getRenglonFacturaCalculo"),
+        // (a line of no note sends no surcharge: NULL)
+        const Recordset rs = TestDb::admin().query(
+            QStringLiteral("CALL getRenglonFacturaCalculo(?, ?, ?, ?, ?, ?, ?, ?, NULLIF(?, ''))"),
             {QString::fromLatin1(k.precio), QString::fromLatin1(k.cotiz), QString::fromLatin1(k.dto), QString::fromLatin1(k.bon),
-             QString::fromLatin1(k.cant), QStringLiteral("[%1]").arg(json.join(QLatin1Char(','))), int(k.netos), 2});
+             QString::fromLatin1(k.cant), QStringLiteral("[%1]").arg(json.join(QLatin1Char(','))), int(k.netos), 2,
+             k.recargo ? QString::fromLatin1(k.recargo) : QString()});
         ASSERT_EQ(rs.RecordCount(), 1);
         QList<Currency> servidor;
         for (int i = 0; i < 5; ++i) servidor << Currency::fromVariant(rs.at(0, i));
@@ -95,6 +108,13 @@ TEST(RenglonFactura, ProgramAndServerComputeEveryLineAlike)
 
 TEST(RenglonFactura, DiscountOrBonusOutsideZeroToHundredIsNoLine)
 {
+    {
+        RenglonFacturaEntrada in;
+        in.precio = Currency(100);
+        in.recargo = c("-1");
+        RenglonFacturaCifras r;
+        EXPECT_FALSE(calcularRenglonFactura(in, &r)) << "recargo negativo";
+    }
     for (const char* d : {"100", "150", "-1"}) {
         RenglonFacturaEntrada in;
         in.precio = Currency(100);

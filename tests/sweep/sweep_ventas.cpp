@@ -3,12 +3,15 @@
 #include "Barrido.h"
 #include "TestDb.h"
 #include "core/Session.h"
+#include "core/RenglonCadena.h"
 #include "core/RenglonFactura.h"
 #include "core/modConect.h"
 #include "sales/debitnotes/clsAppVentasNotaDeDebito.h"
+#include "sales/deliverynotes/clsAppVentasRemitoFacturar.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 
 #include <QDate>
+#include <functional>
 #include <QListWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -47,7 +50,7 @@ protected:
 
     // An invoice A of two lines (a discount, a bonus, a length), the charge and a perception of
     // 3 %, and the call its save sends (addVentaFacturaVenta's arguments, in order).
-    QVariantList factura(clsAppVentasFactura& f)
+    QVariantList factura(clsAppVentasFactura& f, const std::function<void(clsAppVentasFactura&)>& lineas = {})
     {
         f.IniciaProductosRS();
         f.IniciaImpuestosRS();
@@ -59,10 +62,14 @@ protected:
         f.setGrillaImpuestosFactura(1);
         f.setGrillaOtrosCargosFactura(1, &cargos);
         f.setCargoFijo(&cargos, 1);
-        EXPECT_TRUE(f.addProductoCalculado(1, QStringLiteral("C1"), Currency::fromDouble(99.99), Currency(7), Currency(3),
-                                           Currency(), 2, 0, 1, 1, 1));
-        EXPECT_TRUE(f.addProductoCalculado(2, QStringLiteral("C2"), Currency::fromDouble(110.5), Currency(), Currency(),
-                                           Currency(), 3.5, 0, 1, 1, 1));
+        if (lineas) {
+            lineas(f);
+        } else {
+            EXPECT_TRUE(f.addProductoCalculado(1, QStringLiteral("C1"), Currency::fromDouble(99.99), Currency(7), Currency(3),
+                                               Currency(), 2, 0, 1, 1, 1));
+            EXPECT_TRUE(f.addProductoCalculado(2, QStringLiteral("C2"), Currency::fromDouble(110.5), Currency(), Currency(),
+                                               Currency(), 3.5, 0, 1, 1, 1));
+        }
         auto cur = [](double v) { return QVariant::fromValue(Currency::fromDouble(v)); };
         const QString cuotas = f.getCuotasXMLRs(Currency::fromDouble(f.fvtTotal));
         return {1, QStringLiteral("20250310"), f.getRengXML(1), f.getRengDescpXML(), f.getXMLRenglonesImpuestos(), 1, 1, 1, 1, 0, 0,
@@ -72,10 +79,10 @@ protected:
     }
 
     // Every amount of the invoice's call from `base` (the position of the lines text).
-    static QList<Importe> importesFactura(int base)
+    static QList<Importe> importesFactura(int base, int renglones = 2, int filas = 2)
     {
         QList<Importe> r;
-        for (int l = 0; l < 2; ++l) {
+        for (int l = 0; l < renglones; ++l) {
             const QString f = QStringLiteral("File[%1]/").arg(l);
             const QString n = QStringLiteral("renglón %1 ").arg(l + 1);
             r << Importe{n + QStringLiteral("Precio"), base, f + QStringLiteral("Precio"), Clase::Precio}
@@ -91,7 +98,7 @@ protected:
               << Importe{n + QStringLiteral("impuesto Total"), base, f + QStringLiteral("Impuestos/Impuesto[0]/Total")}
               << Importe{n + QStringLiteral("impuesto Alic"), base, f + QStringLiteral("Impuestos/Impuesto[0]/Alic")};
         }
-        for (int t = 0; t < 2; ++t)
+        for (int t = 0; t < filas; ++t)
             for (const char* a : {"pAlicuota", "pBase", "pTotal"})
                 r << Importe{QStringLiteral("fila de impuestos %1 %2").arg(t + 1).arg(QLatin1String(a)), base + 2,
                              QStringLiteral("File[%1]/%2").arg(t).arg(QLatin1String(a))};
@@ -146,6 +153,49 @@ TEST_F(BarridoVentas, FacturaVenta)
     EXPECT_GT(g.addFactura(1, QDate(2025, 3, 10), 1, 1, Currency(), 1, 1, 0, 0, 0, Currency(), Currency(), QString(), 1, QString(), 0, 0,
                            acopio, 1, cuotas, 1, g.getXMLRenglonCargoFijo(), QString(), QString(), 0, 0),
               0);
+}
+
+// An invoice of a note to be invoiced, as its worksheet builds it: 3 of the note's 100 of product 1
+// at 100 less 10 %, less 5 %, plus the note line's 5 % surcharge (89,78 net, the note's chain).
+// The note keeps quantity to spare, so that only the amounts refuse.
+TEST_F(BarridoVentas, FacturaDeNotaAFacturar)
+{
+    const RenglonCadena::Renglon l = RenglonCadena::conRecargo(Currency(100), Currency(100), Currency(10), Currency(5), Currency(5),
+                                                               {Currency(21)});
+    clsAppVentasRemitoFacturar nota;
+    nota.IniciaGrillaProductos(nullptr);
+    nota.addProducto(1, QStringLiteral("C1"), Currency(100), Currency(10), Currency(5), Currency(5), l.neto, l.netoConImpuestos, {},
+                     100, l.subTotal, l.total, 0);
+    const int notaId = nota.addRemitoFacturar(1, 1, QDate(2025, 3, 10), {}, 2, QStringLiteral("nota"), 1, 0, QString(), 0, 1, 1, 1);
+    ASSERT_GT(notaId, 0);
+    clsAppVentasRemitoFacturar hoja;
+    QListWidget notas, cargosHoja;
+    notas.setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* it = new QListWidgetItem(QString::number(notaId), &notas);
+    it->setData(Qt::UserRole, notaId);
+    it->setSelected(true);
+    hoja.IniciaGrillaProductosPrevia(nullptr);
+    hoja.IniciaGrillaTotales(nullptr);
+    const QString letra = hoja.IniciaGrillaProductosFacturar(nullptr, 1, &cargosHoja, 1);
+    hoja.setPedido(1, &notas, 1);
+    Recordset& filas = *hoja.rsProductos;
+    ASSERT_EQ(filas.RecordCount(), 1);
+    filas.setAt(0, filas.fieldIndex(letra), QVariant::fromValue(Currency(3)));
+    hoja.recalcularRenglonFacturar(0);
+    // The worksheet shows what the invoice line stores: the note's net, 3 x 89,78.
+    EXPECT_EQ(Currency::fromVariant(filas.at(0, filas.fieldIndex(QStringLiteral("Precio C/Dto")))), l.neto);
+    EXPECT_EQ(Currency::fromVariant(filas.at(0, filas.fieldIndex(QStringLiteral("Sub Total")))), Currency::fromString(QStringLiteral("269,34")));
+    clsAppVentasFactura f;
+    qvsweep::Barrido b;
+    b.procedimiento = QStringLiteral("addVentaFacturaVenta");
+    b.argumentos = factura(f, [&](clsAppVentasFactura& fac) { EXPECT_EQ(hoja.getRenglonesQTTy(filas, fac, 1, 1, letra), 1); });
+    ASSERT_TRUE(b.argumentos[2].toString().contains(QStringLiteral("89.78"))) << b.argumentos[2].toString().toStdString();
+    b.tablas = {QStringLiteral("vel_facturaventa"), QStringLiteral("vel_renglonfacventa"), QStringLiteral("vel_facturaventaimpuesto"),
+                QStringLiteral("vel_cuotasventa")};
+    b.importes = importesFactura(2, 1, 1);
+    qvsweep::barrer(b);
+    EXPECT_EQ(Currency::fromVariant(TestDb::scalar(QStringLiteral("SELECT rrvCantidadIva FROM vel_renglonremventa WHERE rmvRemitoVentaId = ?"), {notaId})),
+              Currency(3));
 }
 
 TEST_F(BarridoVentas, FacturaVentaModificada)

@@ -447,14 +447,15 @@ BEGIN
   SET @qvFacCodigo = -11;
   INSERT INTO tmpFacLinea (flOrden, prdProductoId, flCantidad, flPrecio, flDto, flBon, flPrecioDtoBonIva, flPrecioUIva,
       flPrecioSinIva, flAlicIva, flComision, flSubTotal, flTotal, flCosto, flAcopio, rovRenglonOrdVentaId,
-      rrvRenglonRemVentaId, flSinEntrega, flEnlaza, flMueve)
+      rrvRenglonRemVentaId, flSinEntrega, flEnlaza, flMueve, flRecargo)
     SELECT vOrden + t.xfNro, t.prod, t.cant, t.precio, t.dto, t.bon, t.pdto, t.pimp, t.psin,
            IFNULL((SELECT i.fiAlicuota FROM tmpFacLineaImp i JOIN vel_impuestos x ON x.impImpuestoId = i.impImpuestoId
                     WHERE i.flOrden = vOrden + t.xfNro AND x.impEsIva = 1 ORDER BY i.impImpuestoId LIMIT 1), 0),
            t.comision, t.sub, t.total, IFNULL(p.prdPrecioCompraConDto, 0), pAcopio,
            IF(t.sinent, NULL, t.rov), IF(t.sinent, NULL, t.rrv), t.sinent,
            pAcopio = 0 AND NOT t.sinent AND t.rrv IS NOT NULL,
-           pAcopio = 0 AND NOT t.sinent AND t.rrv IS NULL AND pMueveStock
+           pAcopio = 0 AND NOT t.sinent AND t.rrv IS NULL AND pMueveStock,
+           IF(t.sinent OR t.rrv IS NULL, NULL, (SELECT rr.rrvRec FROM vel_renglonremventa rr WHERE rr.rrvRenglonRemVentaId = t.rrv))
       FROM (SELECT xfNro, CAST(ltProducto AS SIGNED) AS prod, IFNULL(CAST(ltCantidad AS DECIMAL(19,4)), 0) AS cant,
                    NULLIF(IFNULL(CAST(ltNotaPedido AS SIGNED), 0), 0) AS rov, NULLIF(IFNULL(CAST(ltRemito AS SIGNED), 0), 0) AS rrv,
                    IFNULL(CAST(ltSinEntrega AS SIGNED), 0) <> 0 AS sinent,
@@ -484,7 +485,8 @@ BEGIN
     flPrecioSinIva DECIMAL(19,4) NOT NULL, flAlicIva DECIMAL(19,4) NOT NULL, flComision DECIMAL(19,4) NOT NULL,
     flSubTotal DECIMAL(19,4) NOT NULL, flTotal DECIMAL(19,4) NOT NULL, flCosto DECIMAL(19,4) NOT NULL,
     flAcopio TINYINT NOT NULL, rovRenglonOrdVentaId INT NULL, rrvRenglonRemVentaId INT NULL,
-    flSinEntrega TINYINT NOT NULL, flEnlaza TINYINT NOT NULL, flMueve TINYINT NOT NULL
+    flSinEntrega TINYINT NOT NULL, flEnlaza TINYINT NOT NULL, flMueve TINYINT NOT NULL,
+    flRecargo DECIMAL(19,4) NULL  -- the surcharge of the note line it invoices (its chain prices it)
   ) ENGINE=InnoDB;
   CREATE TEMPORARY TABLE IF NOT EXISTS tmpFacLineaImp (
     flOrden INT NOT NULL, fiNro INT NOT NULL, impImpuestoId INT NULL,
@@ -589,28 +591,13 @@ proc: BEGIN
                     IF(vNetos, fnRenglonFacturaConImpuestos(ROUND(y.flCantidad * y.neto, vDec), y.tasas, vDec),
                        ROUND(y.flCantidad * y.conImp, vDec))) AS tot
             FROM (SELECT c.*, fnRenglonFacturaConImpuestos(c.neto, c.tasas, vDec) AS conImp
-                    FROM (SELECT l.*, fnRenglonFacturaNeto(l.flPrecio, l.flDto, l.flBon, vDec) AS neto,
+                    FROM (SELECT l.*, fnRenglonFacturaNetoLinea(l.flPrecio, l.flDto, l.flBon, l.flRecargo, vDec) AS neto,
                                  IFNULL((SELECT JSON_ARRAYAGG(d.fdAlicuota) FROM tmpFacLineaImpDebido d WHERE d.flOrden = l.flOrden), '[]') AS tasas
                             FROM tmpFacLinea l) c) y) x
    WHERE x.flPrecio < 0 OR x.flCantidad <= 0 OR x.flDto < 0 OR x.flDto >= 100 OR x.flBon < 0 OR x.flBon >= 100
       OR x.flComision < 0 OR x.flPrecioSinIva <> x.neto OR x.flPrecioDtoBonIva <> x.conImp OR x.flPrecioUIva <> x.lista
       OR x.flSubTotal <> x.sub OR x.flTotal <> x.tot
    ORDER BY x.flOrden LIMIT 1;
-  -- An invoice of order lines or of delivery-note lines is priced by those documents (their
-  -- chain carries a surcharge, and letter X's share of a note its price with VAT): its lines are
-  -- checked by the documents' rule of shared/importes.sql until those roads price by the
-  -- invoice line's own; its taxes and totals are computed here like any other.
-  IF vMotivo IS NOT NULL
-     AND EXISTS (SELECT 1 FROM tmpFacLinea WHERE rovRenglonOrdVentaId IS NOT NULL OR rrvRenglonRemVentaId IS NOT NULL OR flSinEntrega) THEN
-    SET vMotivo = IF(EXISTS (SELECT 1 FROM tmpFacLinea
-                              WHERE NOT fnRenglonCuadra(1, flPrecio, flDto, flBon, flPrecioSinIva, flPrecioSinIva, 0)
-                                 OR LEAST(flCantidad, flSubTotal, flTotal, flPrecioDtoBonIva, flPrecioUIva) < 0
-                                 OR flTotal < flSubTotal - 0.01
-                                 OR NOT (ABS(flSubTotal - flCantidad * flPrecioSinIva) <= 0.01 + flCantidad * 0.005
-                                         OR ABS(flTotal - flCantidad * flPrecioUIva) <= 0.01 + flCantidad * 0.005
-                                         OR ABS(flTotal - flCantidad * flPrecioDtoBonIva) <= 0.01 + flCantidad * 0.005)),
-                     'Un renglón no es su cantidad por su precio con descuento y bonificación', NULL);
-  END IF;
   IF vMotivo IS NOT NULL THEN
     SET pCodigo = -35, @qvFacMotivo = vMotivo;
     LEAVE proc;

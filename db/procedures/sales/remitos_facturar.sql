@@ -192,7 +192,7 @@ CREATE OR REPLACE PROCEDURE getRenglonesRemitoFacturarByRemitoId(IN pId INT)
 BEGIN
   SELECT r.rrvCantidad, r.rrvCantidadIva, r.prdProductoId, IFNULL(m.rmvNroFactura, 0) AS rmvNroFactura,
          IFNULL(pv.pvtNro, 0) AS pvtNro, fnProductoCodigo(p.prdCodigo, p.prdNroCodigo) AS codigo, p.prdNombre, r.rrvRenglonRemVentaId, r.rrvPrecioU,
-         r.rrvPRECIOUIVA, r.rrvDto, r.rrvBon, r.rrvPRECIODTOBONIVA
+         r.rrvPRECIOUIVA, r.rrvDto, r.rrvBon, r.rrvRec, r.rrvPRECIODTOBONIVA
     FROM vel_renglonremventa r
     JOIN vel_remitoventa m ON m.rmvRemitoVentaId = r.rmvRemitoVentaId
     JOIN vel_productos p ON p.prdProductoId = r.prdProductoId

@@ -3,7 +3,8 @@ DELIMITER $$
 -- RenglonFactura (src/core/RenglonFactura.h), one chain step for step, each step rounded once to
 -- the amount decimals (halves away from zero, DECIMAL arithmetic being exact):
 --   a price in a foreign currency becomes pesos at its rate, to the cent;
---   the net price N is the price less the discount, to the decimals, less the bonus, to the decimals;
+--   the net price N is the price less the discount, to the decimals, less the bonus, to the decimals
+--   (a line of a note to be invoiced: the note's chain with its surcharge, to the cent);
 --   the price with taxes is N plus each tax of the line on N, each to the decimals;
 --   a letter that adds the taxes to net prices (A, M) states the amount as the quantity times N
 --   rounded once and its total as the amount plus its taxes; the others (B, C, E, X) state the
@@ -33,6 +34,15 @@ CREATE OR REPLACE FUNCTION fnRenglonFacturaNeto(pPrecio DECIMAL(19,4), pDto DECI
   DETERMINISTIC NO SQL SQL SECURITY INVOKER
 BEGIN
   RETURN ROUND(ROUND(IFNULL(pPrecio, 0) * (100 - IFNULL(pDto, 0)) / 100, pDec) * (100 - IFNULL(pBon, 0)) / 100, pDec);
+END$$
+
+-- The net price of a line of a note to be invoiced (pRecargo not NULL): the note's chain with its
+-- surcharge (fnCadenaNeto, shared/renglones_cadena.sql), to the cent; any other line: as above.
+CREATE OR REPLACE FUNCTION fnRenglonFacturaNetoLinea(pPrecio DECIMAL(19,4), pDto DECIMAL(19,4), pBon DECIMAL(19,4),
+    pRecargo DECIMAL(19,4), pDec INT) RETURNS DECIMAL(19,4)
+  DETERMINISTIC NO SQL SQL SECURITY INVOKER
+BEGIN
+  RETURN IF(pRecargo IS NULL, fnRenglonFacturaNeto(pPrecio, pDto, pBon, pDec), fnCadenaNeto(pPrecio, pDto, pBon, pRecargo));
 END$$
 
 CREATE OR REPLACE FUNCTION fnRenglonFacturaConImpuestos(pImporte DECIMAL(19,4), pTasas LONGTEXT, pDec INT) RETURNS DECIMAL(19,4)
@@ -66,10 +76,11 @@ END$$
 -- amount and the total.
 CREATE OR REPLACE PROCEDURE getRenglonFacturaCalculo(IN pPrecio DECIMAL(19,4), IN pCotizacion DECIMAL(19,4),
     IN pDto DECIMAL(19,4), IN pBon DECIMAL(19,4), IN pCantidad DECIMAL(19,4), IN pTasas LONGTEXT, IN pNetoMasImpuestos TINYINT,
-    IN pDec INT)
+    IN pDec INT, IN pRecargo DECIMAL(19,4))
   READS SQL DATA SQL SECURITY INVOKER
 BEGIN
-  DECLARE vNeto DECIMAL(19,4) DEFAULT fnRenglonFacturaNeto(fnRenglonFacturaPrecioPesos(pPrecio, pCotizacion), pDto, pBon, pDec);
+  DECLARE vNeto DECIMAL(19,4) DEFAULT fnRenglonFacturaNetoLinea(fnRenglonFacturaPrecioPesos(pPrecio, pCotizacion), pDto, pBon,
+      pRecargo, pDec);
   DECLARE vConImp DECIMAL(19,4) DEFAULT fnRenglonFacturaConImpuestos(vNeto, pTasas, pDec);
   DECLARE vSub, vTotal DECIMAL(19,4);
   IF pNetoMasImpuestos THEN

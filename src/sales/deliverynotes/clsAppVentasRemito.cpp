@@ -9,9 +9,9 @@
 #include "core/XmlText.h"
 #include "core/clsMainFunctions.h"
 #include "core/modConect.h"
+#include "core/RenglonFactura.h"
 #include "products/clsAppStockProducto.h"
 #include "core/TablasDocumento.h"
-#include "sales/deliverynotes/PrecioPorLetra.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
 #include "core/DocumentGridModel.h"
@@ -69,7 +69,6 @@ double cantidadBajoLetra(const QVariant& precioLetra, double cantidad)
 }
 QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), sessionAmountFormat()); }
 // Rounds by writing the amount with that many decimals and reading it back.
-Currency redondear(Currency v, int dec) { return roundAmount(v, dec); }
 // A value of a list text: regional text with every decimal comma as a point.
 QString conPunto(const QVariant& v) { return CStr(v).replace(QLatin1Char(','), QLatin1Char('.')); }
 
@@ -533,7 +532,6 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                                          clsAppVentasFactura& objfac, int intCliId, int intTipoFac, int pisAcopio)
 {
     const int limite = intCantProd > 0 ? intCantProd : 1;
-    const int dec = SessionSettings().CANT_DECIMALES;
     int count = 0;
     while (!rsreng.eof()) {
         const int r = rsreng.AbsolutePosition();
@@ -549,60 +547,25 @@ int clsAppVentasRemito::getRenglonesQTTy(Recordset& rsreng, const QString& letra
                     return -1;
                 }
             }
-            if (intTipoFac == 1 || intTipoFac == 2 || intTipoFac == 4) {
-                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
-                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
-                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
-                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
-                neto = redondear(neto - neto * bon / Currency(100), dec);
-                // X carries the taxes its type carries, none: it bills its share of the price as
-                // "Nueva Factura" bills a letter X, and as this window's totals by letter show it.
-                Currency conImp = neto;
-                if (intTipoFac == 4) conImp = precioConImpuestos(neto, tasasDelTipo(prod, intTipoFac));
-                else getPrecioConImpProducto(intTipoFac, prod, conImp);
-                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
-                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
-                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(conImp));
-                const Currency cq = Currency::fromDouble(q);
-                // The line's amounts to the invoice's decimals, as the invoice window stores them
-                // and this window shows them: 2,5 m at 11,05 is 27,63, never 27,625.
-                Currency sub, total;
-                if (intTipoFac == 1) {
-                    sub = redondear(neto * cq, dec);
-                    total = sub;
-                    getPrecioConImpProducto(1, prod, total);
-                    total = redondear(total, dec);
-                } else if (intTipoFac == 4) {
-                    total = redondear(conImp * cq, dec);
-                    sub = total;
-                } else {
-                    total = redondear(conImp * cq, dec);
-                    sub = redondear(getPrecioCostoProducto(prod, total, 2), dec);
-                }
-                // "PU C/Dto." is the unit price after discount and bonus with the taxes the line bills
-                // inside it (B and X); A states it net.
-                objfac.addProducto(prod, QString(), precio, dto, bon, intTipoFac == 1 ? neto : conImp, conImp,
-                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, sub, total, neto,
-                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
-                m_filasTomadas.push_back(r);
-            } else {
-                // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
-                // with only the taxes it carries, as the invoice window prices it.
-                const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
-                const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
-                const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
-                Currency neto = redondear(precio - precio * dto / Currency(100), dec);
-                neto = redondear(neto - neto * bon / Currency(100), dec);
-                const PrecioLetra p =
-                    precioPorLetra(netosDelTipo(intTipoFac), neto, Currency::fromDouble(q), tasasDelTipo(prod, intTipoFac), dec);
-                put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
-                put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(neto));
-                put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(p.precioImp));
-                objfac.addProducto(prod, QString(), precio, dto, bon, p.precioDto, p.precioImp,
-                                   CCur(get(rsreng, r, QStringLiteral("Comision"))), q, p.sub, p.total, neto,
-                                   CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
-                m_filasTomadas.push_back(r);
+            // The letter's share of the price, by the invoice line's one rule for the letter and
+            // the taxes its type carries (X none): what "Nueva Factura" would store for it.
+            const Currency precio = CCur(get(rsreng, r, precioCol(letra)));
+            const Currency dto = CCur(get(rsreng, r, QStringLiteral("Dto.")));
+            const Currency bon = CCur(get(rsreng, r, QStringLiteral("Bon.")));
+            RenglonFacturaCifras c;
+            if (!clsAppVentasFactura::cifrasRenglon(tasasDelTipo(prod, intTipoFac), netosDelTipo(intTipoFac), precio, dto, bon,
+                                                    q, &c)) {
+                MsgBox(QStringLiteral("El descuento o la bonificación del producto ") + CStr(get(rsreng, r, QStringLiteral("Codigo")))
+                           + QStringLiteral(" no está entre 0 y 100 %"),
+                       vbCritical);
+                return -1;
             }
+            put(rsreng, r, QStringLiteral("Precio"), QVariant::fromValue(precio));
+            put(rsreng, r, QStringLiteral("rovPrecioConDto"), QVariant::fromValue(c.neto));
+            put(rsreng, r, QStringLiteral("rovPrecioFinal"), QVariant::fromValue(c.precioDtoBonIva));
+            objfac.addProductoCifras(prod, QString(), precio, dto, bon, CCur(get(rsreng, r, QStringLiteral("Comision"))), q, c,
+                                     CLng(get(rsreng, r, QStringLiteral("idRegNotaPedido"))), intCliId, intTipoFac, 0, 0);
+            m_filasTomadas.push_back(r);
             ++count;
             if (count >= limite) {
                 rsreng.MoveNext();
@@ -642,9 +605,9 @@ void clsAppVentasRemito::armarFacturaAcopio(clsAppVentasFactura& fac, int ptpfTi
 {
     fac.IniciaDetalleRemitoRS();
     fac.iniciarSinVentana(ptpfTipoFacturaId, pintClienteId, lstCargos);
-    fac.addProducto(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), curMontoAcopioConIva, curMontoAcopioConIva,
-                    Currency(), 1, curMontoAcopioSinIva, curMontoAcopioConIva, curMontoAcopioSinIva, 0, pintClienteId,
-                    ptpfTipoFacturaId, pListaId, 0);
+    // The amount without taxes, priced by the invoice line's rule for the letter (X carries none).
+    fac.addProductoCalculado(1, QString(), curMontoAcopioSinIva, Currency(), Currency(), Currency(), 1, 0, pintClienteId,
+                             ptpfTipoFacturaId, pListaId, 0);
 }
 
 Currency clsAppVentasRemito::totalFacturaAcopio(int ptpfTipoFacturaId, int pintClienteId, QListWidget* lstCargos, int pListaId)
@@ -863,8 +826,8 @@ void clsAppVentasRemito::updateTotalesRemito()
         for (int t = 0; t < tot.RecordCount(); ++t) {
             const QString letra = CStr(get(tot, t, QStringLiteral("TIPO")));
             const Currency p = CCur(get(lines, r, precioCol(letra)));
-            const Currency d = p - redondear(CCur(get(lines, r, QStringLiteral("Dto."))) * p / Currency(100), 2);
-            const Currency n = d - redondear(CCur(get(lines, r, QStringLiteral("Bon."))) * d / Currency(100), 2);
+            const Currency d = p - roundAmount(CCur(get(lines, r, QStringLiteral("Dto."))) * p / Currency(100), 2);
+            const Currency n = d - roundAmount(CCur(get(lines, r, QStringLiteral("Bon."))) * d / Currency(100), 2);
             const QVariant q = get(lines, r, letra);
             sub[size_t(t)] += Currency::fromDouble(q.isNull() || CStr(q).isEmpty() ? 0.0 : CDbl(q)) * n;
         }

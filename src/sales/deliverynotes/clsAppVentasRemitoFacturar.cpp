@@ -12,7 +12,6 @@
 #include "core/modConect.h"
 #include "products/clsCalculoPrecios.h"
 #include "sales/deliverynotes/NombreRemito.h"
-#include "sales/deliverynotes/PrecioPorLetra.h"
 #include "sales/deliverynotes/clsAppVentasRemito.h"
 #include "sales/invoices/ImpuestosProducto.h"
 #include "sales/invoices/clsAppVentasFactura.h"
@@ -37,8 +36,6 @@ QMetaType tTxt() { return QMetaType::fromType<QString>(); }
 QMetaType tVar() { return QMetaType::fromType<QVariant>(); }
 QVariant cur(Currency c) { return QVariant::fromValue(c); }
 Currency two(Currency c) { return roundAmount(c, 2); }
-// Line prices round to the decimals of "CANT_DECIMALES".
-Currency dec(Currency c) { return roundAmount(c, SessionSettings().CANT_DECIMALES); }
 
 int colOf(const Recordset& rs, const QString& f) { return rs.fieldIndex(f); }
 QVariant val(const Recordset& rs, int row, const QString& f) { return rs.at(row, colOf(rs, f)); }
@@ -101,7 +98,7 @@ const QStringList kFacturar = {S("ID"),           S("Remito"),      S("Codigo"),
                                S("Cant."),        S("Precio"),      S("Dto."),     S("Bon."),
                                S("Precio C/Dto"), S("PU C/Imp"),    S("Sub Total"), S("TOTAL"),
                                S("Comision"),     S("rovPrecioConDto"), S("rovPrecioFinal"),
-                               S("rrvRenglonRemVentaId"), S("idRegNotaPedido"), S("rovCantidadEnvio")};
+                               S("rrvRenglonRemVentaId"), S("idRegNotaPedido"), S("rovCantidadEnvio"), S("Rec.")};
 
 struct TipoCliente {
     int id = 0;
@@ -660,7 +657,7 @@ QString clsAppVentasRemitoFacturar::IniciaGrillaProductosFacturar(QTableView* gr
                    {S("Sub Total"), 900}, {S("TOTAL"), 900}, {letra, 700}});
         hideColumns(grd, *rsProductos,
                     {S("ID"), S("idRegNotaPedido"), S("Comision"), S("rrvRenglonRemVentaId"), S("rovCantidadEnvio"),
-                     S("rovPrecioConDto"), S("rovPrecioFinal")});
+                     S("rovPrecioConDto"), S("rovPrecioFinal"), S("Rec.")});
     }
     if (intCliId != 0 && !letra.isEmpty()) {
         rsTotales->appendRow(QVariantList{letra.left(2), cur({}), cur({}), cur({}), 0});
@@ -683,6 +680,8 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
     if (!rsProductos) return;
     Recordset& rs = *rsProductos;
     while (rs.RecordCount() > 0) rs.removeRow(rs.RecordCount() - 1);
+    m_tasasTipo.clear();
+    m_netosTipo.clear();
     const QString letra = m_letra.isEmpty() ? letraDe(intCliId, intTipo) : m_letra;
     const int cLetra = letra.isEmpty() ? -1 : colOf(rs, letra);
     for (int k = 0; lstPedidos && k < lstPedidos->count(); ++k) {
@@ -696,11 +695,7 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
             for (int c = 0; c < rs.fieldCount(); ++c) row << QVariant();
             rs.appendRow(row);
             const int n = rs.RecordCount() - 1;
-            const Currency neto = curAt(l, r, S("rrvPRECIODTOBONIVA"));
             const int prod = intOf(val(l, r, S("prdProductoId")));
-            // The note stored its price with the taxes of an A or B; another letter shows only
-            // the taxes it carries (none on a C).
-            const Currency final_ = otraLetra(intTipo) ? two(precioConImpuestos(intTipo, prod, neto)) : curAt(l, r, S("rrvPRECIOUIVA"));
             put(rs, n, S("ID"), prod);
             put(rs, n, S("Remito"), numeroRemito(val(l, r, S("pvtNro")), val(l, r, S("rmvNroFactura"))));
             put(rs, n, S("Codigo"), CStr(val(l, r, S("codigo"))).trimmed());
@@ -712,14 +707,11 @@ void clsAppVentasRemitoFacturar::setPedido(int intCliId, QListWidget* lstPedidos
             put(rs, n, S("idRegNotaPedido"), intOf(val(l, r, S("rrvRenglonRemVentaId"))));
             put(rs, n, S("rrvRenglonRemVentaId"), intOf(val(l, r, S("rrvRenglonRemVentaId"))));
             put(rs, n, S("Precio"), cur(curAt(l, r, S("rrvPrecioU"))));
-            put(rs, n, S("PU C/Imp"), cur(final_));
             put(rs, n, S("Dto."), cur(curAt(l, r, S("rrvDto"))));
             put(rs, n, S("Bon."), cur(curAt(l, r, S("rrvBon"))));
-            put(rs, n, S("Precio C/Dto"), cur(neto));
-            put(rs, n, S("Sub Total"), cur(two(q * neto)));
-            put(rs, n, S("TOTAL"), cur(two(q * final_)));
-            put(rs, n, S("rovPrecioConDto"), cur(neto));
-            put(rs, n, S("rovPrecioFinal"), cur(final_));
+            put(rs, n, S("Rec."), cur(curAt(l, r, S("rrvRec"))));
+            // Its figures as its invoice line will store them, under the worksheet's letter.
+            calcularFila(n);
         }
     }
     rs.MoveFirst();
@@ -806,24 +798,36 @@ QString clsAppVentasRemitoFacturar::getXMLOtrosCargos(const QListWidget* lst) co
     return out + QStringLiteral("</ROOT>");
 }
 
+bool clsAppVentasRemitoFacturar::cifrasFila(const Recordset& rs, int row, int tipo, Currency cantidad,
+                                            RenglonFacturaCifras* out)
+{
+    const int prod = intOf(val(rs, row, S("ID")));
+    const qint64 clave = (qint64(prod) << 16) | qint64(tipo & 0xffff);
+    auto t = m_tasasTipo.constFind(clave);
+    if (t == m_tasasTipo.constEnd()) t = m_tasasTipo.insert(clave, alicuotasProducto(prod, tipo));
+    auto n = m_netosTipo.constFind(tipo);
+    if (n == m_netosTipo.constEnd()) n = m_netosTipo.insert(tipo, MainFunctions().getIvaEnFactura(tipo));
+    return clsAppVentasFactura::cifrasRenglon(*t, *n, curAt(rs, row, S("Precio")), curAt(rs, row, S("Dto.")),
+                                              curAt(rs, row, S("Bon.")), cantidad.toDouble(), out, curAt(rs, row, S("Rec.")));
+}
+
+void clsAppVentasRemitoFacturar::calcularFila(int row)
+{
+    Recordset& rs = *rsProductos;
+    RenglonFacturaCifras c;
+    if (!cifrasFila(rs, row, m_tipo, curAt(rs, row, m_letra), &c)) return; // the cell refuses such a percentage
+    put(rs, row, S("Precio C/Dto"), cur(c.neto));
+    put(rs, row, S("PU C/Imp"), cur(c.precioDtoBonIva));
+    put(rs, row, S("Sub Total"), cur(c.subTotal));
+    put(rs, row, S("TOTAL"), cur(c.total));
+    put(rs, row, S("rovPrecioConDto"), cur(c.neto));
+    put(rs, row, S("rovPrecioFinal"), cur(c.precioDtoBonIva));
+}
+
 void clsAppVentasRemitoFacturar::recalcularRenglonFacturar(int row)
 {
     if (!rsProductos || row < 0 || row >= rsProductos->RecordCount() || m_letra.isEmpty()) return;
-    Recordset& rs = *rsProductos;
-    const int prod = intOf(val(rs, row, S("ID")));
-    const Currency q = curAt(rs, row, m_letra);
-    const Currency precio = curAt(rs, row, S("Precio"));
-    const Currency p = two(precio - curAt(rs, row, S("Dto.")) * precio / Currency(100));
-    const Currency neto = two(p - curAt(rs, row, S("Bon.")) * p / Currency(100));
-    put(rs, row, S("Precio C/Dto"), cur(neto));
-    auto conImp = [&](Currency x) { return getPrecioConImpProducto(tipoDeImpuestos(m_tipo), prod, x); };
-    const Currency final_ = two(conImp(neto));
-    put(rs, row, S("PU C/Imp"), cur(final_));
-    const Currency sub = two(neto * q);
-    put(rs, row, S("Sub Total"), cur(sub));
-    put(rs, row, S("TOTAL"), cur(two(conImp(sub))));
-    put(rs, row, S("rovPrecioConDto"), cur(neto));
-    put(rs, row, S("rovPrecioFinal"), cur(final_));
+    calcularFila(row);
     if (m_productos) m_productos->refresh();
 }
 
@@ -832,62 +836,16 @@ int clsAppVentasRemitoFacturar::getRenglonesQTTy(Recordset& rs, clsAppVentasFact
 {
     const int cLetra = colOf(rs, letra);
     if (cLetra < 0) return 0;
-    // Each product's rates are read once per invoice.
-    QHash<int, QList<Currency>> tasas;
-    auto alicuotas = [&](int prod) -> const QList<Currency>& {
-        auto it = tasas.find(prod);
-        if (it == tasas.end()) it = tasas.insert(prod, alicuotasDe(prod, 1));
-        return *it;
-    };
-    auto conImp = [&](int prod, Currency x) { return clsCalculoPrecios::precioConImpuestos(x, alicuotas(prod)); };
     int cuenta = 0;
-    int netos = -1; // the type's VAT-per-line flag, read once
     for (int r = 0; r < rs.RecordCount(); ++r) {
         const Currency q = rs.at(r, cLetra).isNull() ? Currency() : Currency::fromVariant(rs.at(r, cLetra));
         if (q <= Currency()) continue;
         ++cuenta;
-        const int prod = intOf(val(rs, r, S("ID")));
-        const Currency conDto = curAt(rs, r, S("rovPrecioConDto"));
-        const Currency final_ = curAt(rs, r, S("rovPrecioFinal"));
-        const Currency dto = curAt(rs, r, S("Dto."));
-        const Currency bon = curAt(rs, r, S("Bon."));
-        Currency precioDto, precioImp, sub, total;
-        // The line's amounts to the invoice's decimals, as the invoice window stores them: 2,5 m
-        // at 11,05 is 27,63, never 27,625.
-        if (intTipo == 1) {
-            precioDto = conDto;
-            precioImp = final_;
-            sub = dec(conDto * q);
-            total = dec(conImp(prod, sub));
-        } else if (intTipo == 2) {
-            precioDto = final_;
-            total = dec(final_ * q);
-            sub = dec(getPrecioCostoProducto(2, prod, total));
-            // The list price with taxes: the bonus undone first, then the discount. A discount or
-            // bonus of 100 leaves nothing to undo: the price stays as it is.
-            Currency b = final_;
-            if (bon < Currency(100)) b = dec(final_ * Currency(100) / (Currency(100) - bon));
-            precioImp = b;
-            if (dto < Currency(100)) precioImp = dec(Currency(100) * b / (Currency(100) - dto));
-        } else if (intTipo == 4) {
-            // X carries no taxes: its price with them is its net price, as on every road.
-            precioDto = conDto;
-            precioImp = conDto;
-            sub = dec(conDto * q);
-            total = sub;
-        } else {
-            // Every other letter the firm issues (C, M, E...): by its type's VAT-per-line flag,
-            // with only the taxes it carries, as the invoice window prices it.
-            if (netos < 0) netos = MainFunctions().getIvaEnFactura(intTipo) ? 1 : 0;
-            const PrecioLetra p = precioPorLetra(netos == 1, conDto, q, alicuotasProducto(prod, intTipo), SessionSettings().CANT_DECIMALES);
-            precioDto = p.precioDto;
-            precioImp = p.precioImp;
-            sub = p.sub;
-            total = p.total;
-        }
-        objfac.addProducto(prod, QString(), curAt(rs, r, S("Precio")), dto, bon, precioDto, precioImp,
-                           curAt(rs, r, S("Comision")), q.toDouble(), sub, total, conDto, 0, intCliId, intTipo, 0,
-                           intOf(val(rs, r, S("idRegNotaPedido"))));
+        RenglonFacturaCifras c;
+        if (!cifrasFila(rs, r, intTipo, q, &c)) continue; // the cell refuses such a percentage
+        objfac.addProductoCifras(intOf(val(rs, r, S("ID"))), QString(), curAt(rs, r, S("Precio")), curAt(rs, r, S("Dto.")),
+                                 curAt(rs, r, S("Bon.")), curAt(rs, r, S("Comision")), q.toDouble(), c, 0, intCliId, intTipo, 0,
+                                 intOf(val(rs, r, S("idRegNotaPedido"))));
     }
     return cuenta;
 }

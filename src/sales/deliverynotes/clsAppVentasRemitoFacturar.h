@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include "core/Currency.h"
+#include "core/RenglonFactura.h"
 #include "core/Recordset.h"
 
 #include <QDate>
@@ -137,8 +139,8 @@ public:
     QString getXMLOtrosCargos(const QListWidget* lst) const;
     // The letter of the quantity column of the loaded worksheet.
     QString letra() const { return m_letra; }
-    // Recomputes an invoicing line from its price, discount, bonus and quantity to invoice
-    // (two decimals, halves away from zero).
+    // Recomputes an invoicing line from its price, discount, bonus, the note line's surcharge and
+    // the quantity to invoice, as its invoice line will store it (cifrasFila).
     void recalcularRenglonFacturar(int row);
 
     // Stores one sales invoice of type ptpfTipoFacturaId from the rows with a quantity to
@@ -173,6 +175,12 @@ private:
                 Currency dblBonif, int intTransId, const QString& txtNota, int intListaId, int intEstado,
                 const QString& pstrLog, int podvPasoAutorizacion, int intSucursaId, int pDepositoId,
                 int pptpfTipoFacturaId);
+    // A worksheet row's invoice line under type `tipo`: the invoice line's rule for the letter and
+    // the taxes its type carries, its net price the note's chain with the row's surcharge ("Rec.").
+    bool cifrasFila(const Recordset& rs, int row, int tipo, Currency cantidad, RenglonFacturaCifras* out);
+    void calcularFila(int row);
+    QHash<qint64, QList<double>> m_tasasTipo; // a product's rates by type, read once per load
+    QHash<int, bool> m_netosTipo;              // a type's VAT-per-line flag, read once per load
     DocumentGridModel* m_productos = nullptr;
     DocumentGridModel* m_totales = nullptr;
     QString m_letra;

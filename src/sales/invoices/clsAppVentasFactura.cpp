@@ -792,16 +792,25 @@ void clsAppVentasFactura::fijarImpuestoAutorizado(int impuestoId, Currency impor
 }
 
 bool clsAppVentasFactura::cifrasRenglon(int tipoDoc, int intProductoId, Currency precio, Currency dto, Currency bon,
-                                        double cant, RenglonFacturaCifras* out)
+                                        double cant, RenglonFacturaCifras* out, std::optional<Currency> recargo)
+{
+    return cifrasRenglon(alicuotasProducto(intProductoId, tipoDoc), getIvaEnRenglonByTipoDoc(tipoDoc), precio, dto, bon, cant,
+                         out, recargo);
+}
+
+bool clsAppVentasFactura::cifrasRenglon(const QList<double>& alicuotas, bool netoMasImpuestos, Currency precio,
+                                        Currency dto, Currency bon, double cant, RenglonFacturaCifras* out,
+                                        std::optional<Currency> recargo)
 {
     RenglonFacturaEntrada in;
     in.precio = precio;
     in.descuento = dto;
     in.bonif = bon;
     in.cantidad = Currency::fromDouble(cant);
-    for (double a : alicuotasProducto(intProductoId, tipoDoc)) in.tasas << Currency::fromDouble(a);
-    in.netoMasImpuestos = getIvaEnRenglonByTipoDoc(tipoDoc);
+    for (double a : alicuotas) in.tasas << Currency::fromDouble(a);
+    in.netoMasImpuestos = netoMasImpuestos;
     in.decimales = SessionSettings().CANT_DECIMALES;
+    in.recargo = recargo;
     return calcularRenglonFactura(in, out);
 }
 
@@ -811,9 +820,18 @@ bool clsAppVentasFactura::addProductoCalculado(int intProductoId, const QString&
 {
     RenglonFacturaCifras c;
     if (!cifrasRenglon(inttipodocArg, intProductoId, precio, dto, bon, cant, &c)) return false;
+    addProductoCifras(intProductoId, strCod, precio, dto, bon, comision, cant, c, IdRengNP, intCliID, inttipodocArg,
+                      intListaId, prrvRenglonRemVentaId);
+    return true;
+}
+
+void clsAppVentasFactura::addProductoCifras(int intProductoId, const QString& strCod, Currency precio, Currency dto,
+                                            Currency bon, Currency comision, double cant, const RenglonFacturaCifras& c,
+                                            int IdRengNP, int intCliID, int inttipodocArg, int intListaId,
+                                            int prrvRenglonRemVentaId)
+{
     addProducto(intProductoId, strCod, precio, dto, bon, c.precioDtoBonIva, c.precioUIva, comision, cant, c.subTotal, c.total,
                 c.neto, IdRengNP, intCliID, inttipodocArg, intListaId, prrvRenglonRemVentaId);
-    return true;
 }
 
 bool clsAppVentasFactura::getIvaEnRenglonByTipoDoc(int tipoDoc)

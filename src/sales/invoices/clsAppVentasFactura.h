@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "core/Currency.h"
 #include "core/Recordset.h"
 #include <QDate>
@@ -116,12 +117,21 @@ public:
     // A line's figures by the invoice line's one rule (core/RenglonFactura.h, the server's own) for
     // the letter `tipoDoc` and the product's taxes it carries; false for a discount or bonus
     // outside 0 to 100 %.
+    // `recargo`: a line of a note to be invoiced, whose net price is the note's chain with it.
     bool cifrasRenglon(int tipoDoc, int intProductoId, Currency precio, Currency dto, Currency bon, double cant,
-                       RenglonFacturaCifras* out);
+                       RenglonFacturaCifras* out, std::optional<Currency> recargo = std::nullopt);
+    // The same from rates and the letter's VAT-per-line flag the caller read once (the roads that
+    // price many lines of one invoice).
+    static bool cifrasRenglon(const QList<double>& alicuotas, bool netoMasImpuestos, Currency precio, Currency dto,
+                              Currency bon, double cant, RenglonFacturaCifras* out,
+                              std::optional<Currency> recargo = std::nullopt);
     // addProducto of a line so priced: what every road without a line editor of its own adds.
     bool addProductoCalculado(int intProductoId, const QString& strCod, Currency precio, Currency dto, Currency bon,
                               Currency comision, double cant, int IdRengNP, int intCliID, int inttipodocArg,
                               int intListaId = 0, int prrvRenglonRemVentaId = 0);
+    void addProductoCifras(int intProductoId, const QString& strCod, Currency precio, Currency dto, Currency bon,
+                           Currency comision, double cant, const RenglonFacturaCifras& c, int IdRengNP, int intCliID,
+                           int inttipodocArg, int intListaId = 0, int prrvRenglonRemVentaId = 0);
     // --- Lines added in bulk (invoicing of delivery notes to be invoiced): while set, addProducto
     // only appends the line, reading each product's price, name and taxes once however many
     // lines carry it; recalcularTodo then computes charges, taxes, perception and totals once,

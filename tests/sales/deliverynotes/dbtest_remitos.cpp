@@ -272,7 +272,7 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     };
     // A takes 30 % of product 1 (two lines) and nothing of product 2, which gets no line; X the rest.
     EXPECT_EQ(resumen(nuevas[0]), QStringLiteral("1|3|-|1 1 1000 1210|2|33"));
-    EXPECT_EQ(resumen(nuevas[1]), QStringLiteral("4|3|-|1 1 1000 1210|3|97"));
+    EXPECT_EQ(resumen(nuevas[1]), QStringLiteral("4|3|-|1 1 1000 1000|3|97")); // X carries no taxes
     EXPECT_EQ(stock(1), Currency(0));                                    // delivered later: nothing moves now
     // The orders are sold: their lines count as served, once, by the first letter's invoice (the
     // other letter's goods only charge their share), so they cannot be invoiced again. Annulling
@@ -331,7 +331,8 @@ TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnG
     const std::vector<int> marcadas = facturasDesde(sinFactura);
     ASSERT_EQ(marcadas.size(), 2u);
     EXPECT_EQ(id4, QString::number(marcadas[1]));
-    EXPECT_EQ(resumen(marcadas[0]), QStringLiteral("1|4|%1|1 1 1000 1000|2|33").arg(sinFactura));
+    // (the amount's line carries its product's VAT on A, whatever total the panel was left with)
+    EXPECT_EQ(resumen(marcadas[0]), QStringLiteral("1|4|%1|1 1 1000 1210|2|33").arg(sinFactura));
     EXPECT_EQ(resumen(marcadas[1]), QStringLiteral("4|4|%1|1 1 1000 1000|3|97").arg(sinFactura));
     EXPECT_EQ(enviado(b, 1), Currency(7));
     TestDb::connectAs(QStringLiteral("qvt_rem_admin"), QStringLiteral("clave"));

@@ -257,11 +257,11 @@ TEST_F(RemitosFacturar, WorksheetTotalsWithFixedCharges)
 
 TEST_F(RemitosFacturar, InvoiceLinePerType)
 {
-    // Type 1: net prices, total with the product's taxes. Type 4 (X): no taxes, its price with them
-    // the net one. Type 2: the price with taxes, the list price with taxes undoing the bonus and
-    // then the discount.
+    // By the invoice line's rule for each letter: type 1 (A) amounts on net prices, its "PU C/Dto."
+    // the net price with its taxes; type 4 (X) no taxes; type 2 (B) the total on the price with
+    // taxes, the list price with taxes undoing the bonus and then the discount.
     struct Caso { int cliente; int tipo; const char* precioDto; const char* precioImp; const char* sub; const char* total; };
-    const Caso casos[] = {{kClienteA, 1, "100", "121", "200", "242"},
+    const Caso casos[] = {{kClienteA, 1, "121", "121", "200", "242"},
                           {kClienteA, 4, "100", "100", "200", "200"},
                           {kClienteB, 2, "121", "121", "200", "242"}};
     for (const Caso& c : casos) {
@@ -283,7 +283,8 @@ TEST_F(RemitosFacturar, InvoiceLinePerType)
         EXPECT_EQ(v("Sub. Total"), C(c.sub)) << c.tipo;
         EXPECT_EQ(v("TOTAL"), C(c.total)) << c.tipo;
     }
-    // Type 2 with bonus 10 and discount 10 on a final price of 98.01: 108.90 and then 121.00.
+    // Type 2 with discount 10 and bonus 10 typed on a price of 81: the net 65,61 (79,39 with
+    // VAT), and the list price with taxes worked back from it, 88,21 and then 98,01.
     clsAppVentasRemitoFacturar n;
     const int id = nota(n, kClienteB, 2, {{1, 1, "81"}});
     Hoja h;
@@ -296,7 +297,8 @@ TEST_F(RemitosFacturar, InvoiceLinePerType)
     fac.IniciaCargosFijosRS();
     fac.tpfTipoFacturaId = 2;
     h.o.getRenglonesQTTy(*h.o.rsProductos, fac, kClienteB, 2, h.letra);
-    EXPECT_EQ(CCur(fac.rsProductos->at(0, fac.rsProductos->fieldIndex(QStringLiteral("PU C/Imp")))), C("121"));
+    EXPECT_EQ(CCur(fac.rsProductos->at(0, fac.rsProductos->fieldIndex(QStringLiteral("PU C/Dto.")))), C("79.39"));
+    EXPECT_EQ(CCur(fac.rsProductos->at(0, fac.rsProductos->fieldIndex(QStringLiteral("PU C/Imp")))), C("98.01"));
 }
 
 TEST_F(RemitosFacturar, PartialInvoicingOfTwoNotesLeavesTheRestPending)

@@ -704,7 +704,8 @@ TEST_F(VentanaRemitos, UnderSeveralLettersATypedQuantityGoesToEveryLetterWithASh
 // "MIXTO" with 30 % of the price under A and the rest under X, typed and clicked as a clerk: the
 // X invoice bills its share as "Nueva Factura" bills a letter X, with no taxes (X carries none),
 // and stores and prints the unit price beside the amount it gives: 4 x 70,00 = 280,00 (it stored
-// and printed 70,00 beside 338,80, the amount with VAT). The A invoice bills 4 x 30,00 plus VAT.
+// and printed 70,00 beside 338,80, the amount with VAT). The A invoice bills 4 x 30,00 plus VAT,
+// its "PU C/Dto." the net price with VAT (36,30), as "Nueva Factura" stores an A line.
 TEST_F(VentanaRemitos, MixedLettersStoreAndPrintXsUnitPriceBesideItsAmount)
 {
     exec(QStringLiteral("UPDATE vel_productos SET prdPorc = 30 WHERE prdProductoId = 1"));
@@ -734,7 +735,7 @@ TEST_F(VentanaRemitos, MixedLettersStoreAndPrintXsUnitPriceBesideItsAmount)
                       {antes, tipo})
             .toString();
     };
-    EXPECT_EQ(linea(1), QStringLiteral("30|120|145.2")) << messages.said();
+    EXPECT_EQ(linea(1), QStringLiteral("36.3|120|145.2")) << messages.said();
     EXPECT_EQ(linea(4), QStringLiteral("70|280|280")) << messages.said();
     const int x = scalar(QStringLiteral("SELECT fvtFacturaVentaId FROM vel_facturaventa WHERE fvtFacturaVentaId > ? AND tpfTipoFacturaId = 4"),
                          {antes}).toInt();
