@@ -654,6 +654,12 @@ int clsMainFunctions::getCantRengFactura()
     return CLng(rs.value(0));
 }
 
+int clsMainFunctions::getImporteDecimales()
+{
+    const QVariant v = firstValue(QStringLiteral("getImporteDecimales"), {});
+    return v.isValid() && !v.isNull() ? CLng(v) : 2;
+}
+
 int clsMainFunctions::getCantRengPedido()
 {
     const QVariant v = firstValue(QStringLiteral("getVentasCantRengPedido"), {});

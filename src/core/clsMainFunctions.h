@@ -73,6 +73,8 @@ public:
     // A product code with its number padded to four digits ("AB12" -> "AB0012").
     QString getCodProducto(const QString& strProd);
     int getCantRengFactura();
+    // The amount decimals by the server's rule (parameter "CANT_DECIMALES" 0 to 4, otherwise 2).
+    int getImporteDecimales();
     Currency getRentLista(int ListaId);
     int getCantRengPedido();
     QString getXMLForm(QWidget* frm);

@@ -164,12 +164,7 @@ void frmMain::loadSession()
     auto yesNo = [&](const char* name) { return CDbl(f.getValorParametro(QString::fromLatin1(name))) != 0; };
 
     s.CODIGO_MANUAL = yesNo("CODIGO_MANUAL");
-    // The amount decimals as the server reads them (fnImporteDecimales): 0 to 4, otherwise 2.
-    {
-        bool ok = false;
-        const int d = trimmed("CANT_DECIMALES").toInt(&ok);
-        s.CANT_DECIMALES = ok && d >= 0 && d <= 4 && trimmed("CANT_DECIMALES").size() == 1 ? d : 2;
-    }
+    s.CANT_DECIMALES = f.getImporteDecimales(); // the server's rule: a missing parameter is 2, not 0
     s.MaxInvoiceLines = f.getCantRengFactura();
     s.DefaultDeposit = f.getGetDepositoByUser();
     s.DefaultCashBox = f.getGetCajaByUser();

@@ -50,7 +50,7 @@ int parametroEntero(const char* nombre, int siNoHay)
     return CLng(v);
 }
 
-int decimales() { return parametroEntero("CANT_DECIMALES", 2); }
+int decimales() { return MainFunctions().getImporteDecimales(); }
 
 void mostrarDtos(PriceTable& t, QTableView* grd)
 {

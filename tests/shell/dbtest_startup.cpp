@@ -72,6 +72,23 @@ TEST_F(Startup, ZeroDecimalsAndBranchFolder)
     EXPECT_EQ(SessionSettings().ReportFolder.toStdString(), "reportes3/");
 }
 
+// The amount decimals as the server reads them (fnImporteDecimales): a missing, blank or other
+// value is 2, on both sides (a workstation priced 50 at 10,5 % as 55,00 where the server has 55,25).
+TEST_F(Startup, AmountDecimalsAreTheServersOnes)
+{
+    const struct { const char* valor; int decimales; } casos[] = {{"3", 3}, {"", 2}, {"x", 2}, {"5", 2}, {nullptr, 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor ? c.valor : "(sin parámetro)");
+        if (c.valor) param("CANT_DECIMALES", QString::fromLatin1(c.valor));
+        else TestDb::admin().query(QStringLiteral("DELETE FROM vel_parametros WHERE parNombre = 'CANT_DECIMALES'"));
+        frmMain w;
+        w.loadSession();
+        EXPECT_EQ(SessionSettings().CANT_DECIMALES, c.decimales);
+        EXPECT_EQ(TestDb::scalar(QStringLiteral("SELECT fnImporteDecimales()")).toInt(), c.decimales);
+    }
+    param("CANT_DECIMALES", 2);
+}
+
 TEST_F(Startup, NoWarehousesLeavesOneEmptyEntry)
 {
     TestDb::admin().executeStatement(QStringLiteral("SET FOREIGN_KEY_CHECKS=0"));

@@ -22,6 +22,13 @@ BEGIN
   RETURN IF(TRIM(IFNULL(v, '')) REGEXP '^[0-4]$', CAST(TRIM(v) AS UNSIGNED), 2);
 END$$
 
+-- The same for the program's session, which takes its amount decimals from here.
+CREATE OR REPLACE PROCEDURE getImporteDecimales()
+  READS SQL DATA SQL SECURITY DEFINER
+BEGIN
+  SELECT fnImporteDecimales() AS Decimales;
+END$$
+
 -- A price in a currency at its rate to the peso, to the cent (a rate of 0 or none: pesos).
 CREATE OR REPLACE FUNCTION fnRenglonFacturaPrecioPesos(pPrecio DECIMAL(19,4), pCotizacion DECIMAL(19,4)) RETURNS DECIMAL(19,4)
   DETERMINISTIC NO SQL SQL SECURITY INVOKER

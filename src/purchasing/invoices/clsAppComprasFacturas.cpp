@@ -50,25 +50,10 @@ Currency cur(const QVariant& v)
     return c;
 }
 
-// a x b / 100 to four decimals, halves away from zero.
-Currency pct(Currency a, Currency b)
-{
-    const __int128 num = __int128(a.units()) * b.units();
-    const __int128 den = __int128(Currency::Scale) * 100;
-    __int128 q = num / den, r = num % den;
-    if (r < 0) r = -r;
-    if (2 * r >= den) q += num < 0 ? -1 : 1;
-    return Currency::fromUnits(int64_t(q));
-}
 
 Currency curOf(double d) { return Currency::fromDouble(d); }
 
-int cantDecimales()
-{
-    const QVariant v = MainFunctions().getValorParametro(QStringLiteral("CANT_DECIMALES"));
-    const int d = IsNumeric(CStr(v)) ? CLng(v) : 2;
-    return d < 0 ? 0 : (d > 4 ? 4 : d);
-}
+int cantDecimales() { return MainFunctions().getImporteDecimales(); }
 
 // One attribute value of a list: commas written as points, escaped.
 QString val(const QVariant& v)

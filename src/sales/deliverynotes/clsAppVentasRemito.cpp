@@ -68,7 +68,6 @@ double cantidadBajoLetra(const QVariant& precioLetra, double cantidad)
     return CCur(precioLetra).isZero() ? 0.0 : cantidad;
 }
 QString formatoImporte(Currency v) { return Format(QVariant::fromValue(v), sessionAmountFormat()); }
-// Rounds by writing the amount with that many decimals and reading it back.
 // A value of a list text: regional text with every decimal comma as a point.
 QString conPunto(const QVariant& v) { return CStr(v).replace(QLatin1Char(','), QLatin1Char('.')); }
 
@@ -825,11 +824,18 @@ void clsAppVentasRemito::updateTotalesRemito()
     for (int r = 0; r < lines.RecordCount(); ++r)
         for (int t = 0; t < tot.RecordCount(); ++t) {
             const QString letra = CStr(get(tot, t, QStringLiteral("TIPO")));
-            const Currency p = CCur(get(lines, r, precioCol(letra)));
-            const Currency d = p - roundAmount(CCur(get(lines, r, QStringLiteral("Dto."))) * p / Currency(100), 2);
-            const Currency n = d - roundAmount(CCur(get(lines, r, QStringLiteral("Bon."))) * d / Currency(100), 2);
             const QVariant q = get(lines, r, letra);
-            sub[size_t(t)] += Currency::fromDouble(q.isNull() || CStr(q).isEmpty() ? 0.0 : CDbl(q)) * n;
+            const double cant = q.isNull() || CStr(q).isEmpty() ? 0.0 : CDbl(q);
+            if (cant == 0) continue;
+            // Each line's amount as its invoice will store it (getRenglonesQTTy's figures); a
+            // percentage the invoice refuses adds nothing (the save says so).
+            const int tipo = CLng(get(tot, t, QStringLiteral("tpfTipoFacturaId")));
+            const int prod = CLng(get(lines, r, QStringLiteral("ID")));
+            RenglonFacturaCifras c;
+            if (clsAppVentasFactura::cifrasRenglon(tasasDelTipo(prod, tipo), netosDelTipo(tipo), CCur(get(lines, r, precioCol(letra))),
+                                                   CCur(get(lines, r, QStringLiteral("Dto."))),
+                                                   CCur(get(lines, r, QStringLiteral("Bon."))), cant, &c))
+                sub[size_t(t)] += c.subTotal;
         }
     for (int t = 0; t < tot.RecordCount(); ++t) {
         put(tot, t, QStringLiteral("Sub Total"), QVariant::fromValue(sub[size_t(t)]));

@@ -751,10 +751,10 @@ void clsAppVentasRemitoFacturar::updateTotalesRemito()
     Recordset& t = *rsTotales;
     const Recordset& p = *rsProductos;
     for (int r = 0; r < t.RecordCount(); ++r) {
+        // The rows' amounts, each as its invoice line will store it (calcularFila).
         const int c = colOf(p, CStr(val(t, r, S("TIPO"))).trimmed());
         Currency sub;
-        for (int k = 0; c >= 0 && k < p.RecordCount(); ++k)
-            sub += curAt(p, k, S("Precio C/Dto")) * Currency::fromVariant(p.at(k, c).isNull() ? cur({}) : p.at(k, c));
+        for (int k = 0; c >= 0 && k < p.RecordCount(); ++k) sub += curAt(p, k, S("Sub Total"));
         put(t, r, S("Sub Total"), cur(sub));
         put(t, r, S("Cargos Fijos"), cur({}));
         put(t, r, S("TOTAL"), cur(sub));

@@ -994,7 +994,6 @@ int clsAppVentasPresupuesto::setPresupuestoToPedido(int pClienteId, int pPresupu
                                                     int /*pVendId*/, Currency vBonif, const QString& prsNota, int prsLista,
                                                     int VendedorId, int pSucId, int pTieneOferta)
 {
-    const int d = decimales();
     int orden = 0;
     int rta = 0;
     // The order and the link are one transaction; a conflict runs all of it again, so the order

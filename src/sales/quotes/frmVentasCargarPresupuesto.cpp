@@ -87,7 +87,6 @@ double dblVal(const QVariant& v)
     return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>().toDouble() : v.toDouble();
 }
 int intVal(const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : CLng(v); }
-QString plano(double v) { return CStr(v); }
 QString plano(Currency c) { return CStr(c.toDouble()); }
 
 // Grid editors take a typed point as the decimal comma.

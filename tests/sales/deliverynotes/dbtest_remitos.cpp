@@ -239,6 +239,47 @@ static std::vector<int> facturasDesde(int desde)
 }
 static int ultimaFactura() { return scalar(QStringLiteral("SELECT IFNULL(MAX(fvtFacturaVentaId), 0) FROM vel_facturaventa")).toInt(); }
 
+// The totals per letter add each line's amount as its invoice stores it. B: 2 at 100 less 10 %
+// less 5 % (85,50; 103,46 with VAT): the invoice bills 206,92, whose amount without VAT is 171,01
+// (171,00 before, 2 x 85,50, a cent off what the B invoice stores). X: 10,01 less 33,3 % is 6,68.
+TEST_F(Remitos, SubtotalsPerLetterAreTheInvoicesAmounts)
+{
+    SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
+    clsAppVentasRemito o;
+    o.IniciaGrillaTotales(nullptr);
+    QStringList names = {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Descripcion"),
+                         QStringLiteral("Precio"), QStringLiteral("Dto."), QStringLiteral("Bon."), QStringLiteral("Comision")};
+    for (const auto& [id, l] : {std::pair{2, QStringLiteral("B")}, std::pair{4, QStringLiteral("X")}}) {
+        names << l << clsAppVentasRemito::precioCol(l);
+        o.InvoiceTypeTotalsTable->appendRow(std::vector<QVariant>{l, 0, 0, 0, 0, id});
+    }
+    auto rs = std::make_shared<Recordset>();
+    rs->open(names, std::vector<QMetaType>(size_t(names.size()), QMetaType::fromType<QVariant>()));
+    o.DeliveryLinesTable = rs;
+    // Product 1 (VAT 21 %): price, discount, bonus; quantity and price under B and X.
+    auto linea = [&](const char* dto, const char* bon, QVariant b, const char* pb, QVariant x, const char* px) {
+        std::vector<QVariant> row(size_t(rs->fieldCount()));
+        row[0] = 1;
+        row[4] = QVariant::fromValue(C(dto));
+        row[5] = QVariant::fromValue(C(bon));
+        rs->appendRow(std::move(row));
+        const int r = rs->RecordCount() - 1;
+        rs->setAt(r, rs->fieldIndex(QStringLiteral("B")), b);
+        rs->setAt(r, rs->fieldIndex(QStringLiteral("precioB")), QString::fromLatin1(pb));
+        rs->setAt(r, rs->fieldIndex(QStringLiteral("X")), x);
+        rs->setAt(r, rs->fieldIndex(QStringLiteral("precioX")), QString::fromLatin1(px));
+    };
+    linea("10", "5", 2, "100,00", 0, "500,00");
+    linea("0", "33,3", 0, "0,00", 1, "10,01");
+    o.updateTotalesRemito();
+    EXPECT_EQ(CCur(o.InvoiceTypeTotalsTable->at(0, 1)), C("171,01"));
+    EXPECT_EQ(CCur(o.InvoiceTypeTotalsTable->at(1, 1)), C("6,68"));
+    o.setCeroCargoFijo();
+    o.updateTotales();
+    EXPECT_EQ(CStr(o.InvoiceTypeTotalsTable->at(0, o.InvoiceTypeTotalsTable->fieldIndex(QStringLiteral("TOTAL")))), QStringLiteral("171,01"));
+    EXPECT_EQ(o.getTotalByTipo(QStringLiteral(" X ")), C("6,68"));
+}
+
 TEST_F(Remitos, StockpileModesIssueOneInvoicePerTypeWithTheWholeAmountAndItsOwnGoods)
 {
     // More goods lines than an invoice takes, and no stock of product 1: neither stops a stockpile.

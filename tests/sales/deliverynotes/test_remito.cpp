@@ -1,5 +1,6 @@
-// The delivery note's tables without the server: prices and quantities per letter, subtotals
-// per invoice type, and the package and fixed-charge list texts.
+// The delivery note's tables without the server: prices and quantities per letter, and the
+// package and fixed-charge list texts (the subtotals per invoice type need the product's taxes:
+// dbtest_remitos.cpp).
 #include "MessageRecorder.h"
 #include "core/Numbers.h"
 #include "core/Session.h"
@@ -104,33 +105,6 @@ TEST(RemitoLetras, ChosenTypeGetsTheWholePriceAndQuantityOnlyWhenItIsTheFirstRow
     EXPECT_EQ(celda(m, k, QStringLiteral("X")), QStringLiteral("3"));
     EXPECT_EQ(celda(m, sinComision, QStringLiteral("A")), QStringLiteral("0"));
     EXPECT_EQ(celda(m, sinComision, QStringLiteral("X")), QStringLiteral("3"));
-}
-
-TEST(RemitoTotales, SubtotalsRoundTheDiscountAndAddEachLetter)
-{
-    SessionSettings().NumberFormat = QStringLiteral("###,###,##0.00");
-    clsAppVentasRemito o;
-    preparar(o, {{2, QStringLiteral("B")}, {4, QStringLiteral("X")}});
-    Recordset& rs = *o.DeliveryLinesTable;
-    int r = agregarLinea(o, C("100"), C("0"), C("10"), C("5"));          // d 90, n 85.5
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("B")), 2);
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("precioB")), QStringLiteral("100,00"));
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("X")), 0);
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("precioX")), QStringLiteral("500,00"));
-    r = agregarLinea(o, C("10.01"), C("0"), C("33.3"));                  // 3.33333 rounds to 3.33: d 6.68
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("B")), 0);
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("precioB")), QStringLiteral("0,00"));
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("X")), 1);
-    rs.setAt(r, rs.fieldIndex(QStringLiteral("precioX")), QStringLiteral("10,01"));
-
-    o.updateTotalesRemito();
-    EXPECT_EQ(CCur(o.InvoiceTypeTotalsTable->at(0, 1)), C("171"));
-    EXPECT_EQ(CCur(o.InvoiceTypeTotalsTable->at(1, 1)), C("6.68"));
-    o.setCeroCargoFijo();
-    o.updateTotales();
-    EXPECT_EQ(total(o, 0, "TOTAL"), QStringLiteral("171,00"));
-    EXPECT_EQ(total(o, 1, "TOTAL"), QStringLiteral("6,68"));
-    EXPECT_EQ(o.getTotalByTipo(QStringLiteral(" X ")), C("6.68"));
 }
 
 TEST(RemitoBultos, PackageListTextIsEscapedAndUsesDecimalPoints)
